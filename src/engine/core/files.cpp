@@ -1,0 +1,29 @@
+#include "engine/core/files.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tandrel {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return std::move(content).str();
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view content) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  const std::filesystem::path draft = path.string() + ".tmp";
+  std::ofstream file(draft, std::ios::binary);
+  file << content;
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  std::filesystem::rename(draft, path);
+}
+
+}  // namespace tandrel

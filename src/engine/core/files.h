@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tandrel {
+
+// None when the path is not a file that can be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Replaces the file in one step, so that a kill leaves either the old content or the new. Creates missing
+// folders. Throws `std::runtime_error` on failure.
+void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace tandrel

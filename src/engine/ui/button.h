@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/touch_target.h"
+
+namespace tandrel {
+
+// A press and a release on it make a click, unless a scroll view around it took the touch for a drag.
+// The button goes by its node's name.
+class Button : public TouchTarget {
+ public:
+  Event<> onClick;
+  // For press feedback. `onPointerUp` follows every `onPointerDown`, whatever has happened meanwhile.
+  Event<> onPointerDown;
+  Event<> onPointerUp;
+};
+
+}  // namespace tandrel
