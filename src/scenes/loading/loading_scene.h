@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tandrel {
+
+class Node;
+
+void BuildLoadingScene(Node& root);
+
+}  // namespace tandrel

@@ -1,0 +1,12 @@
+#include "scenes/scenes.h"
+
+#include "engine/scene/scene_tree.h"
+#include "scenes/loading/loading_scene.h"
+
+namespace tandrel {
+
+void RegisterScenes(SceneTree& scenes) {
+  scenes.Register(kFirstScene, BuildLoadingScene);
+}
+
+}  // namespace tandrel
