@@ -2,7 +2,12 @@
 
 #include <stdexcept>
 
+#include "platform/connectivity/connectivity.h"
+#include "platform/country/country_lookup.h"
 #include "platform/device.h"
+#include "platform/documents/document_database.h"
+#include "platform/feedback/feedback_upload.h"
+#include "platform/http/http_client.h"
 
 namespace tandrel {
 namespace {

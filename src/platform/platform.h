@@ -7,7 +7,12 @@
 
 namespace tandrel {
 
+class Connectivity;
+class CountryLookup;
 class Device;
+class DocumentDatabase;
+class FeedbackUpload;
+class HttpClient;
 
 // The providers that one run of the game talks to. It outlives the engine, whose hooks still use it.
 class Platform {
@@ -23,6 +28,12 @@ class Platform {
   std::string dataFolder;
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<Device> device;
+  // Absent unless an address is configured. It comes before the providers that use it.
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<Connectivity> connectivity;
+  std::unique_ptr<CountryLookup> country;
+  std::unique_ptr<FeedbackUpload> feedback;
+  std::unique_ptr<DocumentDatabase> documents;
 };
 
 inline SettingsStore& Settings() {
