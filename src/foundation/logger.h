@@ -1,0 +1,32 @@
+#pragma once
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "foundation/singleton.h"
+
+namespace tandrel {
+
+struct LogMessage;
+
+// Writes everything that is logged into one file a run, and keeps the files of the last few runs for support
+// messages. When the folder can't be used, the run has no log file.
+class Logger : public PersistentSingleton<Logger> {
+ public:
+  // Every file of the log folder, from its path to its content. None when there is no folder.
+  std::optional<std::map<std::string, std::string>> GetLogs();
+
+ private:
+  void AdditionalSetup() override;
+  void Start() override;
+
+  Task<> FlushRegularly();
+  void Write(const LogMessage& message);
+  void WriteLine(std::string_view tag, std::string_view text);
+
+  std::ofstream writer;
+};
+
+}  // namespace tandrel
