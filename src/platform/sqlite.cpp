@@ -18,6 +18,10 @@ bool Error::IsDamage() const {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool Error::IsMismatch() const {
+  return code == SQLITE_ERROR;
+}
+
 Statement::Statement(sqlite3_stmt* handle) : handle(handle, sqlite3_finalize) {}
 
 void Statement::Check(int code) const {

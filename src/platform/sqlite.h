@@ -18,6 +18,8 @@ class Error : public std::runtime_error {
 
   // The file is corrupt or is no database at all, so trying again is of no use.
   bool IsDamage() const;
+  // The statement does not fit the file's tables.
+  bool IsMismatch() const;
 
  private:
   int code;

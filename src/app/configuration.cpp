@@ -1,0 +1,70 @@
+#include "app/configuration.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "engine/core/files.h"
+
+namespace tandrel {
+namespace {
+
+using nlohmann::json;
+
+// One object of the file. What is absent reads as empty. Complaints name a value's place and never quote it,
+// since it may be a secret.
+class Section {
+ public:
+  Section(json object, std::string prefix) : object(std::move(object)), prefix(std::move(prefix)) {}
+
+  Section Child(const std::string& key) const {
+    return {Member(key, json::object(), "an object"), prefix + key + "."};
+  }
+  std::string Text(const std::string& key) const { return Member(key, "", "a text"); }
+
+ private:
+  json Member(const std::string& key, const json& empty, const char* kind) const {
+    const json member = object.value(key, empty);
+    if (member.type() != empty.type()) {
+      throw std::runtime_error(fmt::format("\"{}{}\" must be {}", prefix, key, kind));
+    }
+    return member;
+  }
+
+  json object;
+  std::string prefix;
+};
+
+Configuration Read([[maybe_unused]] const Section& file) {
+  Configuration configuration;
+  return configuration;
+}
+
+json ParseObject(const std::filesystem::path& path) {
+  const auto text = ReadFile(path);
+  if (!text) throw std::runtime_error("it cannot be read");
+  try {
+    json root = json::parse(*text);
+    if (!root.is_object()) throw std::runtime_error("it must hold a JSON object");
+    return root;
+  } catch (const json::parse_error& error) {
+    throw std::runtime_error(fmt::format("it is not valid JSON at byte {}", error.byte));
+  }
+}
+
+}  // namespace
+
+Configuration Configuration::Load(const Options& options) {
+  const bool isNamed = !options.configFile.empty();
+  const std::string path = isNamed ? options.configFile : options.dataFolder + "/config.json";
+  if (!isNamed && !std::filesystem::exists(path)) return {};
+  try {
+    return Read(Section(ParseObject(path), ""));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("bad configuration file {}: {}", path, error.what()));
+  }
+}
+
+}  // namespace tandrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tandrel {
+
+struct Options;
+
+// The addresses, keys and tokens of the outside services, one section a service. With none of them the game
+// is complete offline.
+struct Configuration {
+  // Throws `std::runtime_error` with one line for the player when the file is unreadable or a value is of
+  // the wrong type.
+  static Configuration Load(const Options& options);
+};
+
+}  // namespace tandrel

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tandrel {
+
+class Platform;
+struct Configuration;
+
+// Chooses a provider for every outside service. The data folder, the settings store and the device are
+// already in place; the engine does not exist yet.
+void InstallProviders(Platform& platform, const Configuration& configuration);
+
+// Lets the providers that wait for the outside world deliver their answers. Called once a frame.
+void PollProviders(Platform& platform);
+
+}  // namespace tandrel
