@@ -64,6 +64,12 @@ class Node final : public Trackable {
     }
     return nullptr;
   }
+  // The nearest `T` on this node or above it.
+  template <typename T>
+  T* GetAbove() const {
+    T* match = Get<T>();
+    return match || !parent ? match : parent->GetAbove<T>();
+  }
   // Every `T` on this node and below it, active or not, in hierarchy order.
   template <typename T>
   std::vector<T*> GetAll() const {

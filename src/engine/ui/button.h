@@ -12,6 +12,12 @@ class Button : public TouchTarget {
   // For press feedback. `onPointerUp` follows every `onPointerDown`, whatever has happened meanwhile.
   Event<> onPointerDown;
   Event<> onPointerUp;
+
+ private:
+  bool TakesTaps() const override { return true; }
+  void OnPress() override { onPointerDown(); }
+  void OnRelease() override { onPointerUp(); }
+  void OnTap(Vec2 /*pixel*/) override { onClick(); }
 };
 
 }  // namespace tandrel

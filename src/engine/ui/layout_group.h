@@ -9,18 +9,24 @@ struct Padding {
   float top = 0;
   float right = 0;
   float bottom = 0;
+
+  Vec2 Total() const { return {left + right, top + bottom}; }
 };
 
 // Places its node's active children at the end of every frame, inner groups first.
 class LayoutGroup : public Component {
  public:
   // Does it now, for code that needs the result within the frame.
-  void Rebuild();
+  void Rebuild() { RebuildBranch(GetNode()); }
+  // The same for every group on the node and below it.
+  static void RebuildBranch(Node& branch);
 
  protected:
   // Puts a child's top left corner at an offset (right, down) from this node's top left corner.
   void PlaceChild(Node& child, Vec2 offset) const;
   std::vector<Node*> ArrangedChildren() const;
+  // The offset at which something of that size lies when it is aligned inside the padding; see `Anchor`.
+  Vec2 AlignedOffset(Vec2 size, const Padding& padding, Vec2 alignment) const;
 
  private:
   virtual void Arrange() = 0;
@@ -54,11 +60,13 @@ class StackLayout : public LayoutGroup {
 };
 
 // Keeps its node as wide as the node's `Text` wants to be, so that a label can stand in a row.
-class FitToText : public Component {
+class FitToText : public LayoutGroup {
  public:
   explicit FitToText(float maxWidth) : maxWidth(maxWidth) {}
 
  private:
+  void Arrange() override;
+
   float maxWidth;
 };
 

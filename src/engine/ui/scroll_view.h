@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/touch_target.h"
 
 namespace tandrel {
@@ -16,7 +18,31 @@ class ScrollView : public TouchTarget {
   void SetNormalizedPosition(float position);
 
  private:
+  friend class UiDispatcher;
+
+  // Stops the content under the finger. Tells whether it was moving too fast for the touch to mean a tap.
+  bool Grab();
+  // Every frame of a drag, with the finger's movement in pixels.
+  void Drag(Vec2 movement);
+  void LetGo() { isHeld = false; }
+  void TurnWheel(float notches);
+
+  void OnDisable() override;
+  void Update() override;
+  void FollowWheel(float frameTime);
+  void Coast(float frameTime);
+  void SpringBack(float frameTime);
+  void StopAt(float offset);
+
+  // How far the content has moved up, and how far it can.
+  float Offset() const { return content.AnchoredPosition().y; }
+  float MaxOffset() const;
+  float Clamped(float offset) const;
+
   Node& content;
+  bool isHeld = false;
+  float velocity = 0;
+  std::optional<float> wheelGoal;
 };
 
 }  // namespace tandrel

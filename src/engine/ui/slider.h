@@ -6,7 +6,7 @@ namespace tandrel {
 
 enum class FillDirection { LeftToRight, BottomToTop };
 
-// A progress bar: it stretches `fill` over a share of that node's parent.
+// A progress bar: it stretches `fill` over a share of that node's parent, less any margins it has.
 class Slider : public Component {
  public:
   explicit Slider(Node& fill, FillDirection direction = FillDirection::LeftToRight);
@@ -18,7 +18,11 @@ class Slider : public Component {
   Node& FillNode() const { return fill; }
 
  private:
+  void StretchFill();
+
   Node& fill;
+  // Where the fill lies when the bar is full.
+  Placement full;
   FillDirection direction;
   float min = 0;
   float max = 1;
