@@ -23,6 +23,11 @@ class Section {
     return {Member(key, json::object(), "an object"), prefix + key + "."};
   }
   std::string Text(const std::string& key) const { return Member(key, "", "a text"); }
+  std::string Url(const std::string& key) const {
+    std::string url = Text(key);
+    if (url.empty() || url.starts_with("http://") || url.starts_with("https://")) return url;
+    throw std::runtime_error(fmt::format("\"{}{}\" must begin with http:// or https://", prefix, key));
+  }
 
  private:
   json Member(const std::string& key, const json& empty, const char* kind) const {
@@ -37,8 +42,11 @@ class Section {
   std::string prefix;
 };
 
-Configuration Read([[maybe_unused]] const Section& file) {
+Configuration Read(const Section& file) {
   Configuration configuration;
+  configuration.connectivityUrl = file.Child("connectivity").Url("url");
+  configuration.countryUrl = file.Child("country").Url("url");
+  configuration.feedbackUrl = file.Child("feedback").Url("url");
   return configuration;
 }
 

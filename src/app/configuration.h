@@ -12,6 +12,10 @@ struct Configuration {
   // Throws `std::runtime_error` with one line for the player when the file is unreadable or a value is of
   // the wrong type.
   static Configuration Load(const Options& options);
+
+  std::string connectivityUrl;
+  std::string countryUrl;
+  std::string feedbackUrl;
 };
 
 }  // namespace tandrel

@@ -1,13 +1,50 @@
 #include "app/providers.h"
 
 #include "app/configuration.h"
+#include "platform/connectivity/http_connectivity.h"
+#include "platform/country/http_country_lookup.h"
+#include "platform/device.h"
+#include "platform/documents/sqlite_document_database.h"
+#include "platform/feedback/http_feedback_upload.h"
+#include "platform/feedback/outbox_feedback_upload.h"
+#include "platform/http/curl_http_client.h"
 #include "platform/platform.h"
 
 namespace tandrel {
+namespace {
 
-void InstallProviders([[maybe_unused]] Platform& platform,
-                      [[maybe_unused]] const Configuration& configuration) {}
+// Made at first need, so that a game without addresses has no means of reaching the network.
+HttpClient& Http(Platform& platform) {
+  if (!platform.http) platform.http = std::make_unique<CurlHttpClient>();
+  return *platform.http;
+}
 
-void PollProviders([[maybe_unused]] Platform& platform) {}
+std::unique_ptr<Connectivity> ChooseConnectivity(Platform& platform, const std::string& url) {
+  if (url.empty()) return std::make_unique<AlwaysOnline>();
+  return std::make_unique<HttpConnectivity>(Http(platform), url);
+}
+
+std::unique_ptr<CountryLookup> ChooseCountryLookup(Platform& platform, const std::string& url) {
+  if (url.empty()) return std::make_unique<FixedCountry>(platform.device->Facts().country);
+  return std::make_unique<HttpCountryLookup>(Http(platform), url);
+}
+
+std::unique_ptr<FeedbackUpload> ChooseFeedbackUpload(Platform& platform, const std::string& url) {
+  if (url.empty()) return std::make_unique<OutboxFeedbackUpload>(platform.dataFolder + "/outbox");
+  return std::make_unique<HttpFeedbackUpload>(Http(platform), url);
+}
+
+}  // namespace
+
+void InstallProviders(Platform& platform, const Configuration& configuration) {
+  platform.connectivity = ChooseConnectivity(platform, configuration.connectivityUrl);
+  platform.country = ChooseCountryLookup(platform, configuration.countryUrl);
+  platform.feedback = ChooseFeedbackUpload(platform, configuration.feedbackUrl);
+  platform.documents = std::make_unique<SqliteDocumentDatabase>(platform.dataFolder + "/documents.db");
+}
+
+void PollProviders(Platform& platform) {
+  if (platform.http) platform.http->Poll();
+}
 
 }  // namespace tandrel

@@ -20,7 +20,7 @@ Provider& Install(std::unique_ptr<Interface>& slot, Args&&... args) {
 // The first base of `PlatformTest`, so that it outlives the engine.
 class TestPlatform {
  protected:
-  TestPlatform() { platform.dataFolder = dataFolder.Path(); }
+  TestPlatform();
 
   TempFolder dataFolder;
   Platform platform;
@@ -28,7 +28,7 @@ class TestPlatform {
   RecordingDevice& device = Install<RecordingDevice>(platform.device);
 };
 
-// An engine with an empty scene and a platform. A fixture that needs more providers installs them.
+// An engine with an empty scene, and a platform with the offline providers. `Install` swaps one for another.
 class PlatformTest : protected TestPlatform, public EngineTest {
  protected:
   using EngineTest::EngineTest;

@@ -8,9 +8,11 @@
 namespace tandrel {
 
 struct FeedbackFile {
-  // Only the last piece, the file's name, is passed on.
   std::string path;
   std::string content;
+
+  // The folder is never passed on.
+  std::string Name() const { return path.substr(path.find_last_of('/') + 1); }
 };
 
 class FeedbackUpload {

@@ -1,0 +1,135 @@
+#include "platform/documents/sqlite_document_database.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "platform/answer.h"
+#include "platform/documents/document_rules.h"
+
+namespace tandrel {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE IF NOT EXISTS documents (db TEXT NOT NULL, collection TEXT NOT NULL, id TEXT NOT NULL, "
+    "body TEXT NOT NULL, PRIMARY KEY (db, collection, id))";
+
+// SQLite uses an index on an expression only for the very same expression, so a field's name can't be bound.
+std::string ValueOf(const std::string& checkedField) {
+  return fmt::format("json_extract(body, '$.{}')", checkedField);
+}
+
+// Makes the query's index if it is missing. Among equals, the older document comes first.
+Sqlite::Statement PrepareSearch(Sqlite::Database& file, const DocumentQuery& query) {
+  CheckQuery(query);
+  std::string index = "documents";
+  std::string columns;
+  std::string conditions;
+  std::string order;
+  for (const DocumentQuery::Filter& filter : query.where) {
+    index += " =" + filter.field;
+    columns += ", " + ValueOf(filter.field);
+    conditions += " AND " + ValueOf(filter.field) + " = json_extract(?, '$')";
+  }
+  for (const auto& [field, isDescending] : query.orderBy) {
+    const std::string term = ValueOf(field) + (isDescending ? " DESC" : "");
+    index += (isDescending ? " -" : " +") + field;
+    columns += ", " + term;
+    order += term + ", ";
+  }
+  file.Run(fmt::format(R"(CREATE INDEX IF NOT EXISTS "{} index" ON documents (db, collection{}))", index,
+                       columns));
+  return file.Prepare(fmt::format(R"(SELECT id, body FROM documents INDEXED BY "{} index" )"
+                                  "WHERE db = ? AND collection = ?{} ORDER BY {}rowid LIMIT ?",
+                                  index, conditions, order));
+}
+
+std::vector<Document> Search(Sqlite::Database& file, const Collection& collection,
+                             const DocumentQuery& query) {
+  Sqlite::Statement rows = PrepareSearch(file, query);
+  int parameter = 0;
+  rows.Bind(++parameter, collection.database);
+  rows.Bind(++parameter, collection.name);
+  for (const DocumentQuery::Filter& filter : query.where) rows.Bind(++parameter, ToJsonText(filter.equals));
+  rows.Bind(++parameter, query.limit);
+
+  std::vector<Document> found;
+  while (rows.Step()) found.push_back({rows.Text(0), Json::parse(rows.Text(1))});
+  return found;
+}
+
+Json Read(Sqlite::Database& file, const Collection& collection, const std::string& id) {
+  Sqlite::Statement row =
+      file.Prepare("SELECT body FROM documents WHERE db = ? AND collection = ? AND id = ?",
+                   collection.database, collection.name, id);
+  if (!row.Step()) throw ServiceError("no document " + id);
+  return Json::parse(row.Text(0));
+}
+
+void Write(Sqlite::Database& file, const Collection& collection, const std::string& id, const Json& fields) {
+  CheckFields(fields);
+  file.Run("INSERT INTO documents VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
+           collection.database, collection.name, id, ToJsonText(fields));
+}
+
+// Not from the game's random source, which gives the same numbers in every run with one seed.
+std::string NewId(Sqlite::Database& file) {
+  Sqlite::Statement row = file.Prepare("SELECT hex(randomblob(10))");
+  row.Step();
+  return row.Text(0);
+}
+
+}  // namespace
+
+SqliteDocumentDatabase::SqliteDocumentDatabase(std::string path) : path(std::move(path)) {}
+
+Sqlite::Database& SqliteDocumentDatabase::File() {
+  if (!openFile) {
+    Sqlite::Database file(path);
+    file.Run(kCreateTable);
+    openFile = std::move(file);
+  }
+  return *openFile;
+}
+
+template <typename Work>
+auto SqliteDocumentDatabase::WithFile(Work work) {
+  return AnswerWith([&] {
+    try {
+      return work(File());
+    } catch (const Sqlite::Error& error) {
+      if (!error.IsDamage()) throw;
+      openFile.reset();
+      Log::Error("The documents are damaged ({}) and were moved to {}", error.what(),
+                 Sqlite::MoveAside(path));
+      return work(File());
+    }
+  });
+}
+
+Future<std::vector<Document>> SqliteDocumentDatabase::Find(Collection collection, DocumentQuery query) {
+  return WithFile([&](Sqlite::Database& file) { return Search(file, collection, query); });
+}
+
+Future<std::string> SqliteDocumentDatabase::Add(Collection collection, Json fields) {
+  return WithFile([&](Sqlite::Database& file) {
+    std::string id = NewId(file);
+    Write(file, collection, id, fields);
+    return id;
+  });
+}
+
+Future<> SqliteDocumentDatabase::Set(Collection collection, std::string id, Json fields) {
+  return WithFile([&](Sqlite::Database& file) { Write(file, collection, id, fields); });
+}
+
+Future<> SqliteDocumentDatabase::Update(Collection collection, std::string id, Json fields) {
+  return WithFile([&](Sqlite::Database& file) {
+    Json merged = Read(file, collection, id);
+    merged.update(fields);
+    Write(file, collection, id, merged);
+  });
+}
+
+}  // namespace tandrel
