@@ -1,0 +1,79 @@
+#include "driver/look.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/screen.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/touch_target.h"
+#include "engine/ui/ui_dispatcher.h"
+#include "foundation/event_system_controller.h"
+
+namespace tandrel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Describe(const Sight::Control& button) {
+  return {
+      {"name", button.name}, {"x", std::lround(button.position.x)}, {"y", std::lround(button.position.y)}};
+}
+
+Json Describe(const Sight::Tile& tile) {
+  return {{"column", tile.column},
+          {"row", tile.row},
+          {"x", std::lround(tile.position.x)},
+          {"y", std::lround(tile.position.y)},
+          {"text", tile.text},
+          {"category", tile.category},
+          {"value", tile.value},
+          {"selectable", tile.selectable}};
+}
+
+template <typename Item>
+Json Describe(const std::vector<Item>& items) {
+  Json list = Json::array();
+  for (const Item& item : items) list.push_back(Describe(item));
+  return list;
+}
+
+}  // namespace
+
+Vec2 FlipY(Vec2 point) {
+  return {point.x, Screen::Size().y - point.y};
+}
+
+const Sight::Control* Sight::FindButton(std::string_view name) const {
+  const auto button = std::ranges::find(buttons, name, &Control::name);
+  return button == buttons.end() ? nullptr : &*button;
+}
+
+bool Sight::HasPopup(std::string_view name) const {
+  return std::ranges::find(popups, name) != popups.end();
+}
+
+bool Sight::HasText(std::string_view text) const {
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+std::string Sight::ToJson() const {
+  const Json json{{"scene", scene},          {"input", input}, {"state", state ? Json(*state) : Json()},
+                  {"popups", popups},        {"texts", texts}, {"buttons", Describe(buttons)},
+                  {"tiles", Describe(tiles)}};
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Sight LookAtRunningGame() {
+  Sight sight;
+  sight.scene = SceneTree::Current().SceneName();
+  sight.input = EventSystemController::IsEnabled();
+  for (const ReachableControl& control : Engine::Current().Ui().ReachableControls()) {
+    sight.buttons.push_back({control.target->GetNode().Name(), FlipY(control.pixel)});
+  }
+  return sight;
+}
+
+}  // namespace tandrel
