@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -15,6 +16,10 @@ Vec2 Rotated(Vec2 vector, float degrees) {
   return Transform::Compose({0, 0}, degrees, {1, 1})(vector);
 }
 
+Rect Rect::Intersection(const Rect& other) const {
+  return {glm::max(min, other.min), glm::min(max, other.max)};
+}
+
 Transform Transform::Compose(Vec2 translation, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, translation};
   const float sine = std::sin(glm::radians(degrees));
@@ -25,6 +30,11 @@ Transform Transform::Compose(Vec2 translation, float degrees, Vec2 scale) {
 Transform Transform::operator*(const Transform& inner) const {
   return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,
           (*this)(inner.origin)};
+}
+
+Rect Transform::Bounds(const Rect& rect) const {
+  return Rect::Around((*this)(rect.Center()),
+                      glm::abs(xAxis) * rect.Width() + glm::abs(yAxis) * rect.Height());
 }
 
 Transform Transform::Inverse() const {

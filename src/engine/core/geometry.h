@@ -31,6 +31,9 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  // Empty when the two don't overlap.
+  Rect Intersection(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };
 
@@ -45,6 +48,10 @@ struct Transform {
 
   Vec2 operator()(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
   Transform operator*(const Transform& inner) const;
+  // Whether it leaves a rectangle's sides level and upright.
+  bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+  // Around the image of a rectangle.
+  Rect Bounds(const Rect& rect) const;
   // A map that collapses the plane has no inverse; it yields one that takes every point to zero.
   Transform Inverse() const;
 };

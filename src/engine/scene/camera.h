@@ -10,6 +10,7 @@ class Camera : public Component {
  public:
   // The camera that was woken last. Throws `EmptyReference` in a scene without one.
   static Camera& Main() { return *main; }
+  static bool Exists() { return static_cast<bool>(main); }
 
   // Half the screen's height, in world units.
   float OrthographicSize() const { return orthographicSize; }

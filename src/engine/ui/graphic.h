@@ -20,6 +20,8 @@ class Graphic : public Component {
 
   // In the node's own coordinates: the painter holds the transform, the groups' alpha and the mask.
   virtual void Draw(Painter& painter) = 0;
+  // Whether nothing shows through anywhere in its rectangle.
+  virtual bool IsOpaque() const { return false; }
 
  private:
   Color color;

@@ -29,6 +29,7 @@ class Panel : public Graphic {
   explicit Panel(Color color = kWhite, PanelStyle style = {}) : Graphic(color), style(style) {}
 
   void Draw(Painter& painter) override;
+  bool IsOpaque() const override;
 
   PanelStyle style;
 };
@@ -58,6 +59,17 @@ class Line : public Graphic {
   Vec2 from{0};
   Vec2 to{0};
   float width;
+};
+
+// Wedges around the rectangle's centre, which fade out at half its longer side.
+class Rays : public Graphic {
+ public:
+  Rays(Color color, int count) : Graphic(color), count(count) {}
+
+  void Draw(Painter& painter) override;
+
+ private:
+  int count;
 };
 
 }  // namespace tandrel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/rounded_shape.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/font.h"
+
+namespace tandrel {
+
+// A picture in the atlas, with a clear rim that keeps its edges smooth.
+struct AtlasPicture {
+  // Texture coordinates of the rim's top left and bottom right corners.
+  Rect uv;
+  // The rim's width, as a share of the picture's own size.
+  Vec2 rim{0};
+};
+
+// The left side of a rounded rectangle in the atlas.
+struct AtlasShape {
+  // Texture coordinates of the rectangle's left, top and bottom edges, and of its plain middle.
+  float left = 0;
+  float top = 0;
+  float bottom = 0;
+  Vec2 middle{0};
+  // Texture coordinates for one unit of the shape.
+  Vec2 uvPerUnit{0};
+  // How far the picture reaches beyond the rectangle, in units.
+  float rim = 0;
+};
+
+// Rasterises what is drawn, once for each of a few sizes. Sizes are given in output pixels. Once the atlas is
+// full, nothing more comes out right until `Reset`.
+class PictureCache {
+ public:
+  // Forgets every picture. A `detail` below 1 makes the new ones smaller than they are shown.
+  void Reset(Vec2i atlasSize, float detail);
+  bool IsFull() const { return isFull; }
+  Atlas& GetAtlas() { return atlas; }
+
+  // Width over height; 0 for a sprite that can't be found, which is logged once.
+  float Aspect(const Sprite& sprite) { return Source(sprite).aspect; }
+  const AtlasPicture& SpriteAt(const Sprite& sprite, float width);
+  const AtlasPicture& GlyphAt(Glyph glyph, float fontSize);
+  AtlasShape ShapeAt(const RoundedShape& shape, float pixelsPerUnit);
+  // The texture coordinates of plain white.
+  Vec2 White() const { return white; }
+
+ private:
+  struct SpriteSource {
+    float aspect = 0;
+    Glyph emoji;
+    std::map<int, AtlasPicture> byWidth;
+  };
+
+  SpriteSource& Source(const Sprite& sprite);
+  int RasterSize(float shownSize, int limit) const;
+  // In texture coordinates.
+  Rect Store(Bitmap bitmap);
+  AtlasPicture StorePicture(const Bitmap& bitmap, Vec2 exactSize);
+
+  Atlas atlas;
+  float detail = 1;
+  bool isFull = false;
+  Vec2 white{0};
+  std::unordered_map<std::string, SpriteSource> art;
+  std::unordered_map<std::string, SpriteSource> emoji;
+  std::unordered_map<std::uint64_t, AtlasPicture> glyphs;
+  std::map<RoundedShape, Rect> shapes;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,251 @@
+#include "engine/text/font.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <unordered_map>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb.h>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace tandrel {
+namespace {
+
+struct FontFile {
+  const char* path;
+  // How much thicker its strokes are made, in ems: the type is slender even in bold.
+  float extraWeight;
+};
+
+// In the order of `FontFace`.
+constexpr std::array<FontFile, 4> kFontFiles{{{TANDREL_FONT_MEDIUM, 0.012f},
+                                              {TANDREL_FONT_BOLD, 0.024f},
+                                              {TANDREL_FONT_EMOJI, 0},
+                                              {TANDREL_FONT_FALLBACK, 0}}};
+
+// Outlines are loaded at this size, unhinted, and scaled from there.
+constexpr int kOutlinePixelsPerEm = 1024;
+constexpr float kOutlineUnitsPerEm = kOutlinePixelsPerEm * 64;
+
+// Each letter needs a glyph of its own, for carets and for titles that move letter by letter.
+constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                    HB_FEATURE_GLOBAL_END};
+
+template <auto Destroy>
+struct Deleter {
+  void operator()(auto* object) const { Destroy(object); }
+};
+template <typename T, auto Destroy>
+using Owned = std::unique_ptr<T, Deleter<Destroy>>;
+
+// Reading on demand, unlike mapping, keeps the ten megabytes of emoji out of memory.
+unsigned long ReadFromStream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                             unsigned long count) {
+  auto& file = *static_cast<std::ifstream*>(stream->descriptor.pointer);
+  if (count == 0) return 0;
+  file.clear();
+  file.seekg(static_cast<std::streamoff>(offset));
+  file.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
+  return static_cast<unsigned long>(file.gcount());
+}
+
+Bitmap FromPremultipliedBgra(const FT_Bitmap& source) {
+  Bitmap bitmap({source.width, source.rows});
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    const unsigned char* bgra = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+    for (int x = 0; x < bitmap.size.x; ++x, bgra += 4) {
+      const auto straight = [&](int channel) {
+        return ToByte(static_cast<float>(bgra[channel]) / static_cast<float>(bgra[3]));
+      };
+      if (bgra[3] > 0) bitmap.At(x, y) = {straight(2), straight(1), straight(0), bgra[3]};
+    }
+  }
+  return bitmap;
+}
+
+// A font that can't be opened has no glyphs.
+class Font {
+ public:
+  explicit Font(FontFace id);
+
+  bool Has(char32_t codePoint) const;
+  std::vector<ShapedGlyph> Shape(std::u32string_view text);
+  Rect Bounds(std::uint32_t glyph);
+  Bitmap RasterizeOutline(std::uint32_t glyph, int pixelsPerEm);
+  Bitmap RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm);
+
+ private:
+  // Valid until the next glyph is loaded.
+  FT_Outline* LoadOutline(std::uint32_t glyph);
+
+  FontFace id;
+  FontFile source;
+  std::ifstream file;
+  FT_StreamRec stream{};
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+  Owned<FT_FaceRec, FT_Done_Face> face;
+  Owned<hb_font_t, hb_font_destroy> shaper;
+  std::unordered_map<std::uint32_t, Rect> bounds;
+};
+
+Font::Font(FontFace id)
+    : id(id), source(kFontFiles[static_cast<int>(id)]), file(source.path, std::ios::binary | std::ios::ate) {
+  const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(source.path));
+  const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+  shaper.reset(hb_font_create(tables.get()));
+
+  stream.size = static_cast<unsigned long>(file.tellg());
+  stream.descriptor.pointer = &file;
+  stream.read = ReadFromStream;
+  FT_Open_Args arguments{};
+  arguments.flags = FT_OPEN_STREAM;
+  arguments.stream = &stream;
+
+  FT_Library newLibrary = nullptr;
+  FT_Init_FreeType(&newLibrary);
+  library.reset(newLibrary);
+  FT_Face newFace = nullptr;
+  if (!file || FT_Open_Face(newLibrary, &arguments, 0, &newFace) != 0) {
+    if (id != FontFace::Fallback) Log::Error("The font {} could not be opened.", source.path);
+    return;
+  }
+  face.reset(newFace);
+  if (id == FontFace::Emoji) {
+    FT_Select_Size(newFace, 0);
+  } else {
+    FT_Set_Pixel_Sizes(newFace, 0, kOutlinePixelsPerEm);
+  }
+}
+
+bool Font::Has(char32_t codePoint) const {
+  hb_codepoint_t glyph = 0;
+  return face && hb_font_get_nominal_glyph(shaper.get(), codePoint, &glyph);
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) {
+  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  const auto length = static_cast<int>(text.size());
+  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
+  hb_buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+  hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+  hb_shape(shaper.get(), buffer.get(), &kNoLigatures, id == FontFace::Emoji ? 0 : 1);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  const auto unitsPerEm = static_cast<float>(hb_face_get_upem(hb_font_get_face(shaper.get())));
+
+  std::vector<ShapedGlyph> shaped(text.size());
+  for (unsigned i = 0; i < count; ++i) {
+    ShapedGlyph& entry = shaped[infos[i].cluster];
+    if (entry.glyph.index != 0 || infos[i].codepoint == 0) continue;
+    const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) / unitsPerEm;
+    const float advance = static_cast<float>(positions[i].x_advance) / unitsPerEm;
+    const Rect ink = Bounds(infos[i].codepoint);
+    entry = {.glyph = {id, infos[i].codepoint},
+             .advance = advance > 0 ? advance + source.extraWeight / 2 : 0,
+             .bounds = {ink.min + offset, ink.max + offset}};
+  }
+  return shaped;
+}
+
+Rect Font::Bounds(std::uint32_t glyph) {
+  if (id == FontFace::Emoji) return kEmojiBounds;
+  const auto [entry, isNew] = bounds.try_emplace(glyph);
+  if (const FT_Outline* outline = isNew ? LoadOutline(glyph) : nullptr) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(outline, &box);
+    entry->second = {Vec2(box.xMin, box.yMin) / kOutlineUnitsPerEm,
+                     Vec2(box.xMax, box.yMax) / kOutlineUnitsPerEm};
+  }
+  return entry->second;
+}
+
+FT_Outline* Font::LoadOutline(std::uint32_t glyph) {
+  if (!face || FT_Load_Glyph(face.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+  FT_Outline* outline = &face->glyph->outline;
+  const auto growth = static_cast<FT_Pos>(source.extraWeight * kOutlineUnitsPerEm);
+  FT_Outline_Embolden(outline, growth);
+  FT_Outline_Translate(outline, -growth / 4, -growth / 2);
+  return outline;
+}
+
+Bitmap Font::RasterizeOutline(std::uint32_t glyph, int pixelsPerEm) {
+  const Rect ink = Bounds(glyph);
+  FT_Outline* outline = LoadOutline(glyph);
+  if (!outline || ink.IsEmpty()) return {};
+
+  const Vec2 exact = ink.Size() * static_cast<float>(pixelsPerEm);
+  Bitmap bitmap({std::ceil(exact.x), std::ceil(exact.y)});
+  const FT_Fixed factor = FT_DivFix(pixelsPerEm, kOutlinePixelsPerEm);
+  const FT_Matrix scaling{factor, 0, 0, factor};
+  FT_Outline_Translate(outline, std::lround(-ink.min.x * kOutlineUnitsPerEm),
+                       std::lround(-ink.max.y * kOutlineUnitsPerEm));
+  FT_Outline_Transform(outline, &scaling);
+  FT_Outline_Translate(outline, 0, FT_Pos{bitmap.size.y} * 64);
+
+  std::vector<unsigned char> coverage(bitmap.pixels.size());
+  FT_Bitmap target{};
+  target.width = static_cast<unsigned>(bitmap.size.x);
+  target.rows = static_cast<unsigned>(bitmap.size.y);
+  target.pitch = bitmap.size.x;
+  target.buffer = coverage.data();
+  target.num_grays = 256;
+  target.pixel_mode = FT_PIXEL_MODE_GRAY;
+  FT_Outline_Get_Bitmap(library.get(), outline, &target);
+  std::ranges::transform(coverage, bitmap.pixels.begin(),
+                         [](unsigned char alpha) { return Pixel{.a = alpha}; });
+  return bitmap;
+}
+
+Bitmap Font::RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm) {
+  if (!face || FT_Load_Glyph(face.get(), glyph, FT_LOAD_COLOR) != 0) return {};
+  if (face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+  const Bitmap full = FromPremultipliedBgra(face->glyph->bitmap);
+  if (pixelsPerEm >= kEmojiPixelsPerEm) return full;
+  return Downscaled(full, full.size * pixelsPerEm / kEmojiPixelsPerEm);
+}
+
+// Fonts never change, so they are opened once, when first needed, for the whole process.
+Font& FontOf(FontFace face) {
+  static std::array<std::unique_ptr<Font>, kFontFiles.size()> fonts;
+  std::unique_ptr<Font>& font = fonts[static_cast<int>(face)];
+  if (!font) font = std::make_unique<Font>(face);
+  return *font;
+}
+
+}  // namespace
+
+bool HasGlyph(FontFace face, char32_t codePoint) {
+  return FontOf(face).Has(codePoint);
+}
+
+std::vector<ShapedGlyph> Shape(FontFace face, std::u32string_view text) {
+  return FontOf(face).Shape(text);
+}
+
+Glyph FindEmoji(std::string_view text) {
+  const std::vector<ShapedGlyph> shaped = Shape(FontFace::Emoji, DecodeUtf8(text));
+  return shaped.empty() ? Glyph{} : shaped.front().glyph;
+}
+
+Rect GlyphBounds(Glyph glyph) {
+  return FontOf(glyph.face).Bounds(glyph.index);
+}
+
+Bitmap RasterizeGlyph(Glyph glyph, int pixelsPerEm) {
+  Font& font = FontOf(glyph.face);
+  return glyph.face == FontFace::Emoji ? font.RasterizeEmoji(glyph.index, pixelsPerEm)
+                                       : font.RasterizeOutline(glyph.index, pixelsPerEm);
+}
+
+}  // namespace tandrel

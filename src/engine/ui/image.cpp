@@ -1,0 +1,16 @@
+#include "engine/ui/image.h"
+
+#include "engine/draw/painter.h"
+
+namespace tandrel {
+
+void Image::Draw(Painter& painter) {
+  const Rect rect = GetNode().LocalRect();
+  if (isStretched) {
+    painter.DrawStretchedSprite(sprite, rect, GetColor());
+  } else {
+    painter.DrawSprite(sprite, rect.Center(), rect.Size(), 0, GetColor());
+  }
+}
+
+}  // namespace tandrel
