@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -57,6 +58,9 @@ class ParticleEffect : public Graphic {
   void Stop();
   // Whether it is still emitting.
   bool IsPlaying() const;
+  int ParticleCount() const { return static_cast<int>(particles.size()); }
+  // In world coordinates if it leaves a trail, else in its node's.
+  Vec2 ParticlePosition(int index) const;
 
   void Draw(Painter& painter) override;
 
@@ -67,6 +71,43 @@ class ParticleEffect : public Graphic {
   Event<> onParticleFinished;
   // When emission is over and the last particle has finished.
   Event<> onLastParticleFinished;
+
+ private:
+  struct Particle {
+    // Of its free flight, which an attractor bends but doesn't change.
+    Vec2 position;
+    Vec2 velocity;
+    float age;
+    float lifetime;
+    float size;
+    float angle;
+    float spin;
+    // From -1 to 1. It varies the swoop and the flutter.
+    float quirk;
+    std::size_t sprite;
+    Color color;
+  };
+  struct Emission {
+    Seconds elapsed{0};
+    double streamOwed = 0;
+    int streamed = 0;
+    int bursts = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Late, so that trails and flights follow what the frame's tweens have moved.
+  void LateUpdate() override;
+  void Fly(float frameTime);
+  void Emit(Seconds frameTime);
+  void AddParticle();
+
+  std::vector<Particle> particles;
+  std::optional<Emission> emission;
+  // In world coordinates.
+  std::optional<Vec2> goal;
+  // From `Play` until the last particle has finished.
+  bool isBusy = false;
 };
 
 }  // namespace tandrel

@@ -24,6 +24,9 @@ class Toast : public Component {
  private:
   // Also moves the toast sideways as far as it takes to keep it on the screen.
   void Start() override;
+  // Gives the width that the toast then has.
+  float FitAroundText();
+  void KeepOnScreen(float width);
 
   View view;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/text.h"
 #include "engine/ui/touch_target.h"
@@ -11,6 +12,7 @@ namespace tandrel {
 class TextField : public TouchTarget {
  public:
   struct View {
+    // It fills a masked parent. When it is too long for that, the field slides it to keep the caret in view.
     Text& text;
     // Shown while the field is empty.
     Text& placeholder;
@@ -34,6 +36,31 @@ class TextField : public TouchTarget {
   Event<const std::string&> onValueChanged;
   // Enter in a single-line field.
   Event<> onSubmit;
+
+ private:
+  bool TakesTaps() const override { return true; }
+  void OnTap(Vec2 pixel) override;
+  void OnKeystroke(const Keystroke& keystroke) override;
+  void Start() override { MoveCaret(caretIndex); }
+  void Update() override;
+  void OnDisable() override { Blur(); }
+
+  void Blur();
+  // Replaces the characters from `from` up to `to` by as much of `typed` as is allowed.
+  void Replace(int from, int to, std::string_view typed);
+  void MoveCaret(int index);
+  void MoveCaretByLines(float linesUp);
+  void ShowCaret();
+  int CharacterCount() const;
+
+  View view;
+  Settings settings;
+  // Where the text lies while it fits.
+  Placement window;
+  // How far the text has slid: to the left, and up.
+  Vec2 scroll{0};
+  int caretIndex = 0;
+  Seconds caretMovedAt{0};
 };
 
 }  // namespace tandrel

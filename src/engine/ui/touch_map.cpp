@@ -21,18 +21,6 @@ T* GetLive(const Node& node) {
   return component && component->IsLive() ? component : nullptr;
 }
 
-Rect WorldBounds(const Node& node, const Rect& rect) {
-  const Transform& toWorld = node.WorldTransform();
-  const Vec2 half = rect.Size() * 0.5f;
-  const Vec2 reach = glm::abs(toWorld.xAxis) * half.x + glm::abs(toWorld.yAxis) * half.y;
-  return Rect::Around(toWorld(rect.Center()), reach * 2.0f);
-}
-
-// Of rectangles that don't meet, it contains no point.
-Rect Overlap(const Rect& a, const Rect& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 bool IsCollapsed(const Transform& transform) {
   return transform.Inverse().xAxis == Vec2{0};
 }
@@ -59,7 +47,7 @@ std::optional<Vec2> TouchMap::PixelThatReaches(const TouchArea& area) const {
   const Vec2 center = glm::round(node.WorldTransform()(area.rect.Center()));
   if (TargetAt(center) == area.target) return center;
 
-  const Rect visible = Overlap(WorldBounds(node, area.rect), area.clip);
+  const Rect visible = node.WorldTransform().Bounds(area.rect).Intersection(area.clip);
   std::vector<Vec2> hits;
   Vec2 sum{0};
   for (int i = 0; i < kProbes * kProbes; ++i) {
@@ -92,7 +80,9 @@ void TouchMap::Collect(const Node& node, Inherited inherited) {
                          inherited.clip});
   }
 
-  if (GetLive<Mask>(node)) inherited.clip = Overlap(inherited.clip, WorldBounds(node, node.LocalRect()));
+  if (GetLive<Mask>(node)) {
+ inherited.clip = inherited.clip.Intersection(node.WorldTransform().Bounds(node.LocalRect()));
+}
   for (const auto& child : node.Children()) Collect(*child, inherited);
 }
 
