@@ -115,8 +115,8 @@ void ParticleEffect::Fly(float frameTime) {
 }
 
 void ParticleEffect::Emit(Seconds frameTime) {
-  if (emission->bursts == 0 ||
-      (settings.isLooping && settings.duration > 0s && emission->elapsed >= settings.duration * emission->bursts)) {
+  if (emission->bursts == 0 || (settings.isLooping && settings.duration > 0s &&
+                                emission->elapsed >= settings.duration * emission->bursts)) {
     ++emission->bursts;
     for (int i = 0; i < settings.burst; ++i) AddParticle();
   }

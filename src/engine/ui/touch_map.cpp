@@ -81,8 +81,8 @@ void TouchMap::Collect(const Node& node, Inherited inherited) {
   }
 
   if (GetLive<Mask>(node)) {
- inherited.clip = inherited.clip.Intersection(node.WorldTransform().Bounds(node.LocalRect()));
-}
+    inherited.clip = inherited.clip.Intersection(node.WorldTransform().Bounds(node.LocalRect()));
+  }
   for (const auto& child : node.Children()) Collect(*child, inherited);
 }
 

@@ -26,7 +26,8 @@ TEST_F(ParticleEffectTest, EmitsItsExactNumberAtAnyFrameRate) {
     Seconds duration;
     int expected;
   };
-  for (const Case test : {Case{0, 15, 0.6s, 9}, {3, 25, 0.7s, 20}, {0, 0.7f, 10s, 7}, {5, 0, 0s, 5}, {0, 1, 0.5s, 0}}) {
+  for (const Case test :
+       {Case{0, 15, 0.6s, 9}, {3, 25, 0.7s, 20}, {0, 0.7f, 10s, 7}, {5, 0, 0s, 5}, {0, 1, 0.5s, 0}}) {
     for (const Seconds frameTime : {kFrame, Seconds(0.37)}) {
       AddEffect({.burst = test.burst, .rate = test.rate, .duration = test.duration}).Play();
       for (Seconds time = 0s; time < 13s; time += frameTime) {

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 class TextFieldTest : public UiTest {
  protected:
   TextField& AddField(TextField::Settings settings) {
-    text.SetStyle({.align = TextAlign::Left, .verticalAlign = VerticalAlign::Top, .wrap = settings.isMultiline});
+    text.SetStyle(
+        {.align = TextAlign::Left, .verticalAlign = VerticalAlign::Top, .wrap = settings.isMultiline});
     auto& field = window.Add<TextField>(TextField::View{text, placeholder, caret}, settings);
     field.onValueChanged.Subscribe(field, [this](const std::string& value) { changes.push_back(value); });
     Tap({0, 0});
