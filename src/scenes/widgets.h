@@ -31,7 +31,8 @@ Panel& AddPanel(Node& parent, const Placement& placement, Color color, float rad
 // A rounded panel with a darker lip.
 Panel& AddCard(Node& parent, const Placement& placement, Color color = kWhite, float radius = Theme::kRadius);
 Panel& AddGradient(Node& parent, const Placement& placement, Theme::Gradient gradient);
-// Pale rays from the node's centre. They stand still, so that a resting screen costs nothing to draw.
+// Pale rays from the node's centre, which fade out at half its longer side. They stand still, so that a
+// resting screen costs nothing to draw.
 Node& AddSunburst(Node& parent, const Placement& placement, float alpha = 0.14f);
 // Fills the parent and catches every touch.
 Node& AddBlocker(Node& parent);
@@ -57,7 +58,7 @@ struct TextButtonWidget : ButtonWidget {
 // Every button clicks, taps and shrinks when pressed. `name` is the short name by which the driver knows it.
 // This one has no looks of its own.
 ButtonWidget AddBareButton(Node& parent, std::string name, const Placement& placement);
-// A glossy card.
+// A glossy card; its `Panel` is on the face's parent.
 ButtonWidget AddButton(Node& parent, std::string name, const Placement& placement, Color color);
 // With an `icon`, that and the label stand side by side in the middle.
 TextButtonWidget AddTextButton(Node& parent, std::string name, const Placement& placement, Color color,
