@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenes/widgets.h"
+
+namespace tandrel {
+
+class CoinAreaController;
+
+struct CoinCounterWidget : ButtonWidget {
+  CoinAreaController& counter;
+};
+
+// The coin counter with its green plus, a button named "shop", in the top left corner of its parent.
+CoinCounterWidget AddCoinCounter(Node& parent);
+// The same without the button, for a reward that is given where there is no counter.
+CoinAreaController& AddTemporaryCoinCounter(Node& parent);
+
+}  // namespace tandrel

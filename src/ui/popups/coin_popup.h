@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/base_popup.h"
+
+namespace tandrel {
+
+class CoinAreaController;
+
+// A band popup that sells something for coins in the middle of a level. It brings a coin counter of its own.
+class CoinPopup : public BasePopup {
+ public:
+  CoinPopup(BasePopup::View base, CoinAreaController& coinAreaController)
+      : BasePopup(base), coinAreaController(coinAreaController) {}
+
+  Task<> ShowBandPopup() override;
+  // The popup stays beneath the shop, and the level stays halted when that closes.
+  void OpenShop();
+
+ protected:
+  // With too few coins nothing is spent, and the shop opens instead.
+  bool TrySpend(int price);
+  void HideCoinArea();
+
+ private:
+  CoinAreaController& coinAreaController;
+};
+
+}  // namespace tandrel
