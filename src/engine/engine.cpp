@@ -61,6 +61,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::SetFocused(bool isFocused) {
+  if (!isFocused) ui->CancelPress();
   scenes->NotifyFocus(isFocused);
 }
 

@@ -40,6 +40,11 @@ int LineEnd(std::u32string_view text, int index) {
 
 TextField::TextField(View view, Settings settings)
     : view(view), settings(settings), window(view.text.GetNode().GetPlacement()) {
+  // What is typed is never markup, and a long word breaks instead of shrinking the whole text.
+  TextStyle style = view.text.Style();
+  style.isRich = false;
+  style.minSize = style.size;
+  view.text.SetStyle(style);
   view.caret.SetActive(false);
   view.placeholder.GetNode().SetActive(GetText().empty());
 }

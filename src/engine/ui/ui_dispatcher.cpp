@@ -79,19 +79,19 @@ void UiDispatcher::Move(Vec2 pixel) {
   if (!touch.isDragging && std::abs(pixel.y - touch.from.y) < kDragThreshold) return;
   touch.isDragging = true;
   touch.scrollView->Drag(pixel - std::exchange(touch.from, pixel));
-  ReleasePressedTarget();
+  CancelPress();
 }
 
 void UiDispatcher::Release(Vec2 pixel) {
   if (pixel != touch.from) Move(pixel);
   if (touch.scrollView) touch.scrollView->LetGo();
   const Ref<TouchTarget> tapped = touch.pressed && touch.pressed == TargetAt(pixel) ? touch.pressed : nullptr;
-  ReleasePressedTarget();
+  CancelPress();
   touch = {};
   if (tapped && CanUse(*tapped)) RunGuarded("a click's handler", [&] { tapped->OnTap(pixel); });
 }
 
-void UiDispatcher::ReleasePressedTarget() {
+void UiDispatcher::CancelPress() {
   const Ref<TouchTarget> pressed = std::exchange(touch.pressed, nullptr);
   if (pressed) RunGuarded("a release's handler", [&] { pressed->OnRelease(); });
 }

@@ -25,6 +25,8 @@ class UiDispatcher {
   void SetEnabled(bool enabled) { isEnabled = enabled; }
 
   void Dispatch(const InputFrame& input);
+  // Lets go of the pressed target, so that the current touch ends without a click.
+  void CancelPress();
   // Whether the current touch began on a system canvas.
   bool IsTouchOnSystemCanvas() const { return touch.isOnSystemCanvas; }
   // What a press at that pixel would reach.
@@ -50,7 +52,6 @@ class UiDispatcher {
   void Press(Vec2 pixel);
   void Move(Vec2 pixel);
   void Release(Vec2 pixel);
-  void ReleasePressedTarget();
   void TurnWheel(Vec2 pixel, float notches);
   bool CanUse(const TouchTarget& target) const;
 

@@ -91,7 +91,8 @@ TEST_P(LongTextTest, SlidesAtFullSizeToKeepTheCaretInView) {
     EXPECT_LT(Length(inText - caret.WorldPosition()), 2.5f) << index;
   };
   const float lineHeight = caret.Height();
-  for (int i = 0; i < 40; ++i) Type(" word");
+  Type(std::string(25, 'w'));
+  for (int i = 0; i < 35; ++i) Type(" word");
   expectCaretInViewAt(200);
   EXPECT_FLOAT_EQ(caret.Height(), lineHeight);
   Hit({EditKey::Home});

@@ -84,6 +84,7 @@ TEST_F(UiDispatcherTest, WhatHappensDuringAPressDecidesTheClick) {
       {"destroyed", [](Button& ok) { ok.GetNode().Destroy(); }, "down "},
       {"destroyed by its release",
        [](Button& ok) { ok.onPointerUp.Subscribe(ok, [&ok] { ok.GetNode().Destroy(); }); }, "down up "},
+      {"focus lost", [&](Button&) { engine.SetFocused(false); }, "down up "},
       {"disabled", [&](Button&) { engine.Ui().SetEnabled(false); }, "down up "},
   };
   for (const Case& test : cases) {
