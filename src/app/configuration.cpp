@@ -23,6 +23,11 @@ class Section {
     return {Member(key, json::object(), "an object"), prefix + key + "."};
   }
   std::string Text(const std::string& key) const { return Member(key, "", "a text"); }
+  std::map<std::string, std::string> Texts() const {
+    std::map<std::string, std::string> texts;
+    for (const auto& member : object.items()) texts[member.key()] = Text(member.key());
+    return texts;
+  }
   std::string Url(const std::string& key) const {
     std::string url = Text(key);
     if (url.empty() || url.starts_with("http://") || url.starts_with("https://")) return url;
@@ -47,6 +52,8 @@ Configuration Read(const Section& file) {
   configuration.connectivityUrl = file.Child("connectivity").Url("url");
   configuration.countryUrl = file.Child("country").Url("url");
   configuration.feedbackUrl = file.Child("feedback").Url("url");
+  const Section attribution = file.Child("attribution");
+  configuration.attribution = {attribution.Text("app_token"), attribution.Child("event_tokens").Texts()};
   return configuration;
 }
 

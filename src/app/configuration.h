@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/attribution/attribution.h"
+
 namespace tandrel {
 
 struct Options;
@@ -16,6 +18,7 @@ struct Configuration {
   std::string connectivityUrl;
   std::string countryUrl;
   std::string feedbackUrl;
+  AttributionTokens attribution;
 };
 
 }  // namespace tandrel

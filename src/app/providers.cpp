@@ -1,14 +1,20 @@
 #include "app/providers.h"
 
 #include "app/configuration.h"
+#include "platform/analytics/file_analytics.h"
+#include "platform/attribution/file_attribution.h"
 #include "platform/connectivity/http_connectivity.h"
+#include "platform/consent/stored_consent.h"
 #include "platform/country/http_country_lookup.h"
+#include "platform/crash/file_crash_reporter.h"
 #include "platform/device.h"
 #include "platform/documents/sqlite_document_database.h"
 #include "platform/feedback/http_feedback_upload.h"
 #include "platform/feedback/outbox_feedback_upload.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/platform.h"
+#include "platform/remote_config/file_remote_config.h"
+#include "scenes/providers/consent_sheet.h"
 
 namespace tandrel {
 namespace {
@@ -41,6 +47,11 @@ void InstallProviders(Platform& platform, const Configuration& configuration) {
   platform.country = ChooseCountryLookup(platform, configuration.countryUrl);
   platform.feedback = ChooseFeedbackUpload(platform, configuration.feedbackUrl);
   platform.documents = std::make_unique<SqliteDocumentDatabase>(platform.dataFolder + "/documents.db");
+  platform.remoteConfig = std::make_unique<FileRemoteConfig>(platform.dataFolder);
+  platform.consent = std::make_unique<StoredConsent>(ShowConsentSheet);
+  platform.analytics = std::make_unique<FileAnalytics>(platform.dataFolder);
+  platform.attribution = std::make_unique<FileAttribution>(platform.dataFolder, configuration.attribution);
+  platform.crashReporter = std::make_unique<FileCrashReporter>(platform.dataFolder);
 }
 
 void PollProviders(Platform& platform) {

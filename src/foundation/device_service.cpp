@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "services/firebase_manager.h"
 
 namespace tandrel::DeviceService {
 
@@ -18,6 +19,10 @@ std::string GetIDFA() {
     Log::Info("exception");
     return {};
   }
+}
+
+Task<std::string> GetPseudoId() {
+  return FirebaseManager::GetUserPseudoId();
 }
 
 }  // namespace tandrel::DeviceService

@@ -9,13 +9,16 @@ namespace tandrel::PersistenceManager {
 // After every write of `Coin`, changed or not.
 inline Event<> OnCoinUpdated;
 
+// Tells analytics; every write of `PlayerLevel` does.
+void ReportPlayerLevel();
+
 // The text under any key; empty when there is none.
 inline std::string Load(std::string_view key) {
   return StoredText{key}.Get();
 }
 
 // Progress. Flags are 0 or 1.
-inline constexpr StoredInt PlayerLevel{"PlayerLevel", 1};
+inline constexpr StoredInt PlayerLevel{"PlayerLevel", 1, ReportPlayerLevel};
 inline constexpr StoredInt DailyLevel{"DailyLevel", 1};
 inline constexpr StoredText LevelsFolder{"LevelsFolder"};
 inline constexpr StoredInt TutorialSceneCompleted{"TutorialSceneCompleted"};

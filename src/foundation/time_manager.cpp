@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "foundation/persistence_manager.h"
+#include "services/marketing_events_helper.h"
 
 namespace tandrel {
 namespace {
@@ -55,7 +56,10 @@ void TimeManager::BeginSession() {
 
 void TimeManager::EndSession() {
   PersistenceManager::LastSessionActiveTime.Set(DateTime::Now().ToString());
-  timerActive = false;
+  // A quit that follows a pause has no new minutes to count.
+  if (!std::exchange(timerActive, false)) return;
+  const std::chrono::duration<float, std::ratio<60>> minutes = Time::Now() - sessionStartTime;
+  MarketingEventsHelper::AddScore(MarketingCounter::SessionTimeSpent, minutes.count());
 }
 
 // Each beat is due a second after the last was due, so that countdowns don't lose a part of a frame a second.

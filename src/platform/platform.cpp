@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 
+#include "platform/analytics/analytics.h"
+#include "platform/attribution/attribution.h"
 #include "platform/connectivity/connectivity.h"
+#include "platform/consent/consent.h"
 #include "platform/country/country_lookup.h"
+#include "platform/crash/crash_reporter.h"
 #include "platform/device.h"
 #include "platform/documents/document_database.h"
 #include "platform/feedback/feedback_upload.h"
 #include "platform/http/http_client.h"
+#include "platform/remote_config/remote_config_service.h"
 
 namespace tandrel {
 namespace {

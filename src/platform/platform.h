@@ -7,12 +7,17 @@
 
 namespace tandrel {
 
+class Analytics;
+class Attribution;
 class Connectivity;
+class Consent;
 class CountryLookup;
+class CrashReporter;
 class Device;
 class DocumentDatabase;
 class FeedbackUpload;
 class HttpClient;
+class RemoteConfigService;
 
 // The providers that one run of the game talks to. It outlives the engine, whose hooks still use it.
 class Platform {
@@ -34,6 +39,11 @@ class Platform {
   std::unique_ptr<CountryLookup> country;
   std::unique_ptr<FeedbackUpload> feedback;
   std::unique_ptr<DocumentDatabase> documents;
+  std::unique_ptr<RemoteConfigService> remoteConfig;
+  std::unique_ptr<Consent> consent;
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<Attribution> attribution;
+  std::unique_ptr<CrashReporter> crashReporter;
 };
 
 inline SettingsStore& Settings() {

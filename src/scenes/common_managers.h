@@ -16,4 +16,7 @@ Manager& AddManager(Node& parent, Args&&... args) {
 // What every scene holds. Call it first, so that these are woken before whatever uses them.
 void AddCommonManagers(Node& root);
 
+// What the first scene sets up for the whole run.
+void AddPersistentManagers(Node& root);
+
 }  // namespace tandrel

@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "platform/consent/stored_consent.h"
 
 namespace tandrel {
 namespace {
@@ -31,6 +32,7 @@ void WriteUnlessNull(const fs::path& path, const nlohmann::json& content) {
 Game::Game(const Scenario& scenario) : Driver(SetupFor(scenario, dataFolder)) {
   WriteUnlessNull(dataFolder / "remote_config.json", scenario.remoteConfig);
   WriteUnlessNull(dataFolder / "config.json", scenario.configuration);
+  if (scenario.hasConsented) Store().SetInt(StoredConsent::kAcceptedKey, 1);
   for (const auto& [key, value] : scenario.stored) Store().Set(key, value);
   Start();
 }

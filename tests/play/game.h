@@ -25,6 +25,8 @@ struct Scenario {
   // The contents of "remote_config.json" and "config.json" in the data folder; null for no file.
   nlohmann::json remoteConfig = {};
   nlohmann::json configuration = {};
+  // Without it, the first start shows the consent form.
+  bool hasConsented = true;
   // Runs at every start of the game. See `Install`.
   std::function<void(Platform&)> replaceProviders = {};
 };

@@ -1,0 +1,24 @@
+#include "foundation/startup/debugger_initializer.h"
+
+#include "engine/core/log.h"
+#include "platform/analytics/analytics.h"
+#include "platform/platform.h"
+#include "services/firebase_manager.h"
+
+namespace tandrel {
+
+void DebuggerInitializer::Start() {
+  Spawn(CheckDevice());
+}
+
+Task<> DebuggerInitializer::CheckDevice() {
+  co_await FirebaseManager::RemoteConfigReady();
+  for (const AuthorizedDevice& device : FirebaseManager::Instance()->RemoteConfig().authorizedDevices) {
+    if (!device.IsThisDevice()) continue;
+    Platform::Current().analytics->SetUserProperty("test_user", "true");
+    startConsole();
+    Log::Info("Authorized device {} of {}", device.id, device.owner);
+  }
+}
+
+}  // namespace tandrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// The files in which the default providers keep their records. A file that can't be written is logged and
+// costs the record, never the game.
+namespace tandrel {
+
+// Compact, with U+FFFD for malformed text.
+std::string ToJsonText(const nlohmann::ordered_json& value);
+
+// One JSON value a line. A full file becomes "<name>.1", in place of the one before it.
+class JsonLinesFile {
+ public:
+  explicit JsonLinesFile(std::filesystem::path path, std::uintmax_t maxSize = 2'000'000);
+
+  void Append(const nlohmann::ordered_json& record);
+
+ private:
+  std::filesystem::path path;
+  std::uintmax_t maxSize;
+  bool isFailing = false;
+};
+
+// One JSON object. A file that is absent or damaged reads as an empty one.
+class JsonObjectFile {
+ public:
+  explicit JsonObjectFile(std::filesystem::path path);
+
+  const nlohmann::json& Content() const { return content; }
+  // These touch the disk only when something changes.
+  void Replace(nlohmann::json object);
+  void Set(const std::string& key, const std::string& value);
+
+ private:
+  std::filesystem::path path;
+  nlohmann::json content;
+};
+
+}  // namespace tandrel
