@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/build_info.h"
 #include "platform/desktop/device_facts.h"
+#include "platform/desktop/display.h"
 #include "platform/http/http_client.h"
 #include "platform/system_clock.h"
 
@@ -141,15 +142,18 @@ Sight Driver::Look() {
 
 void Driver::Shot(const std::string& path) {
   Start();
-  throw std::runtime_error("cannot draw " + path);
+  if (!display) display = Display::Offscreen(setup.options.screenSize);
+  display->SavePng(path);
 }
 
 void Driver::Quit() {
+  display.reset();
   if (application) application->Quit();
   Discard();
 }
 
 void Driver::Discard() {
+  display.reset();
   application.reset();
 }
 

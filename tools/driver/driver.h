@@ -16,6 +16,7 @@
 namespace tandrel {
 
 class Application;
+class Display;
 
 // The whole game with its real providers, without a window, on a virtual clock of 60 frames a second. A run
 // starts with the first call that needs one. Points are logical pixels from the top left.
@@ -77,6 +78,7 @@ class Driver {
   std::unique_ptr<Clock> clock;
   InputFrame input;
   std::unique_ptr<Application> application;
+  std::unique_ptr<Display> display;
 };
 
 }  // namespace tandrel

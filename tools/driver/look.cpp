@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/screen.h"
+#include "engine/draw/scene_walk.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/text.h"
 #include "engine/ui/touch_target.h"
 #include "engine/ui/ui_dispatcher.h"
 #include "foundation/event_system_controller.h"
@@ -15,14 +17,14 @@
 namespace tandrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json Describe(const Sight::Control& button) {
+OrderedJson Describe(const Sight::Control& button) {
   return {
       {"name", button.name}, {"x", std::lround(button.position.x)}, {"y", std::lround(button.position.y)}};
 }
 
-Json Describe(const Sight::Tile& tile) {
+OrderedJson Describe(const Sight::Tile& tile) {
   return {{"column", tile.column},
           {"row", tile.row},
           {"x", std::lround(tile.position.x)},
@@ -34,8 +36,8 @@ Json Describe(const Sight::Tile& tile) {
 }
 
 template <typename Item>
-Json Describe(const std::vector<Item>& items) {
-  Json list = Json::array();
+OrderedJson Describe(const std::vector<Item>& items) {
+  OrderedJson list = OrderedJson::array();
   for (const Item& item : items) list.push_back(Describe(item));
   return list;
 }
@@ -60,16 +62,18 @@ bool Sight::HasText(std::string_view text) const {
 }
 
 std::string Sight::ToJson() const {
-  const Json json{{"scene", scene},          {"input", input}, {"state", state ? Json(*state) : Json()},
-                  {"popups", popups},        {"texts", texts}, {"buttons", Describe(buttons)},
-                  {"tiles", Describe(tiles)}};
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const OrderedJson json{
+      {"scene", scene},          {"input", input}, {"state", state ? OrderedJson(*state) : OrderedJson()},
+      {"popups", popups},        {"texts", texts}, {"buttons", Describe(buttons)},
+      {"tiles", Describe(tiles)}};
+  return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 Sight LookAtRunningGame() {
   Sight sight;
   sight.scene = SceneTree::Current().SceneName();
   sight.input = EventSystemController::IsEnabled();
+  for (const Text* text : VisibleTexts()) sight.texts.push_back(text->PlainText());
   for (const ReachableControl& control : Engine::Current().Ui().ReachableControls()) {
     sight.buttons.push_back({control.target->GetNode().Name(), FlipY(control.pixel)});
   }

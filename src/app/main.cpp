@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/application.h"
+#include "app/build_info.h"
+#include "app/command_line.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/display.h"
+#include "platform/desktop/window_events.h"
+#include "platform/system_clock.h"
+
+namespace {
+
+using namespace tandrel;
+
+constexpr std::chrono::nanoseconds kFramePeriod = std::chrono::nanoseconds(1s) / 60;
+// After a stall the game goes on from where it was, instead of leaping ahead.
+constexpr Seconds kLongestFrame{0.1};
+
+// Keeps a run of frames at 60 a second.
+class FramePacer {
+ public:
+  // Returns the time since the frame before.
+  Seconds BeginFrame() {
+    const auto now = Clock::now();
+    nextFrame = std::max(nextFrame, now - kFramePeriod) + kFramePeriod;
+    return std::min<Seconds>(now - std::exchange(lastFrame, now), kLongestFrame);
+  }
+  void SleepUntilNextFrame() const { std::this_thread::sleep_until(nextFrame); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point nextFrame = Clock::now();
+  Clock::time_point lastFrame = nextFrame - kFramePeriod;
+};
+
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
+void RunWhileFocused(Application& application, Display& display, WindowEvents& events) {
+  FramePacer pacer;
+  do {
+    application.RunFrame(pacer.BeginFrame(), events.NextFrame());
+    display.Present();
+    pacer.SleepUntilNextFrame();
+    events.Poll();
+  } while (events.HasFocus() && !events.IsQuitRequested());
+}
+
+void RestWhileUnfocused(Display& display, WindowEvents& events) {
+  while (!events.HasFocus() && !events.IsQuitRequested()) {
+    display.Present();
+    events.Await();
+  }
+}
+
+void Play(const Options& options) {
+  const SystemClock clock;
+  Application application(options);
+  const auto display =
+      Display::Window("Tandrel", options.screenSize, FindResourceFolder() + "/Art/app_icon.svg");
+  WindowEvents events(*display);
+  auto ownedDevice = std::make_unique<DesktopDevice>(AppVersion());
+  DesktopDevice& device = *ownedDevice;
+  application.Start({.clock = clock, .device = std::move(ownedDevice), .seed = FreshSeed()});
+
+  while (true) {
+    RunWhileFocused(application, *display, events);
+    if (events.IsQuitRequested()) break;
+    application.Pause();
+    device.SetPaused(true);
+
+    RestWhileUnfocused(*display, events);
+    if (events.IsQuitRequested()) break;
+    device.SetPaused(false);
+    application.Resume();
+  }
+  application.Quit();
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+  const Program program{.name = "tandrel",
+                        .description = "Tandrel, a word-association puzzle game.",
+                        .options = {},
+                        .run = Play};
+  return RunProgram(program, argumentCount, arguments);
+}

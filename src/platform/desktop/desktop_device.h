@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/speaker.h"
+#include "platform/device.h"
+
+namespace tandrel {
+
+class Rumble;
+
+class DesktopDevice : public Device {
+ public:
+  explicit DesktopDevice(std::string appVersion);
+  ~DesktopDevice() override;
+
+  const DeviceFacts& Facts() const override { return facts; }
+  std::string AdvertisingId() override { return {}; }
+  void OpenUrl(const std::string& url) override;
+  void Vibrate(VibrationType type) override;
+  void Play(const Sound& sound) override { speaker.Play(sound); }
+
+  void SetPaused(bool isPaused) { speaker.SetSuspended(isPaused); }
+
+ private:
+  DeviceFacts facts;
+  Speaker speaker;
+  // Made at first need, to keep the search for devices out of the start.
+  std::unique_ptr<Rumble> rumble;
+};
+
+}  // namespace tandrel

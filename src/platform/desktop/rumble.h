@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/desktop/sdl_subsystem.h"
+#include "platform/device.h"
+
+namespace tandrel {
+
+// The first force-feedback device, where there is one.
+class Rumble {
+ public:
+  Rumble();
+  Rumble(const Rumble&) = delete;
+  Rumble& operator=(const Rumble&) = delete;
+  ~Rumble();
+
+  void Play(VibrationType type);
+
+ private:
+  SdlSubsystem haptics{SDL_INIT_HAPTIC};
+  SDL_Haptic* motor = nullptr;
+};
+
+}  // namespace tandrel
