@@ -87,6 +87,11 @@ class UIManager : public Component {
   void SpawnFloatingText(Vec2 position, std::string text, float fontSize);
   void SpawnCoinFloatingText(Vec2 position, int addedCoin);
 
+  // For a reward where no counter is on screen: drops a temporary one in and makes it the `coinArea`.
+  CoinAreaController& CreateCoinArea();
+  // Takes the temporary counter away, if there is one.
+  Task<> HideCoinArea();
+
   Node& CanvasRect() const { return view.canvasRect; }
   Node& PriorityCanvasRect() const { return view.priorityCanvasRect; }
   Node& BannerBackground() const { return view.bannerBackground; }

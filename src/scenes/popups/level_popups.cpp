@@ -1,0 +1,228 @@
+#include "scenes/popups/level_popups.h"
+
+#include "engine/ui/layout_group.h"
+#include "scenes/popups/popup_frames.h"
+#include "scenes/rewards/coin_counter.h"
+#include "ui/popups/booster_purchase_popup.h"
+#include "ui/popups/daily_challenges_time_finished_popup.h"
+#include "ui/popups/level_failed_popup.h"
+#include "ui/popups/out_of_lives_popup.h"
+#include "ui/popups/quit_popup.h"
+#include "ui/popups/shuffle_popup.h"
+
+namespace tandrel {
+namespace {
+
+constexpr float kReviveHeight = 1060;
+const Placement kPicture = At(Anchor::Top, {0, -230}, {360, 360});
+const Placement kDescription = At(Anchor::Top, {0, -500}, {900, 130});
+const Placement kAdButton = At(Anchor::Bottom, {-250, 190}, {460, 184});
+const Placement kCoinButton = At(Anchor::Bottom, {250, 190}, {460, 184});
+
+// A picture on a pale disc.
+Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Color color) {
+  Node& disc = AddPanel(parent, placement, Theme::kCream.Mixed(color, 0.16f), kFullyRound).GetNode();
+  AddImage(disc, Fill(placement.sizeDelta.x * 0.14f), std::move(art));
+  return disc;
+}
+
+// Centres whatever is added to it side by side.
+Node& AddRow(const ButtonWidget& button) {
+  Node& row = button.face.AddChild("row", Fill());
+  row.Add<StackLayout>(StackSettings{.axis = Axis::Horizontal, .spacing = 14});
+  return row;
+}
+
+Node& AddRowIcon(Node& row, std::string art, float size = 88) {
+  return AddImage(row, Centered({0, 0}, Vec2{size}), std::move(art)).GetNode();
+}
+
+void AddRowLabel(Node& row, std::string label, float size = Theme::kHeadingText + 4) {
+  AddLightText(row, Centered({0, 0}, {0, 100}), std::move(label), size).GetNode().Add<FitToText>(200.0f);
+}
+
+// A band popup's frame with the counter that shows while the popup does.
+struct CoinFrame : PopupFrame {
+  template <std::derived_from<CoinPopup> Popup, typename... Args>
+  Popup& Add(Args&&... args) const {
+    Popup& popup = PopupFrame::Add<Popup>(std::forward<Args>(args)...);
+    coins.OnClick(popup, &CoinPopup::OpenShop);
+    return popup;
+  }
+
+  CoinCounterWidget coins;
+};
+
+CoinFrame AddCoinFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
+  const PopupFrame frame = AddBandFrame(popupRoot, std::move(name), style);
+  const CoinCounterWidget coins = AddCoinCounter(frame.root);
+  coins.node.SetActive(false);
+  return {frame, coins};
+}
+
+ButtonWidget AddAdButton(Node& content, std::string gain, std::string art) {
+  const ButtonWidget button = AddButton(content, "watch-ad", kAdButton, Theme::kBlue);
+  Node& row = AddRow(button);
+  AddRowIcon(row, "video");
+  AddRowLabel(row, std::move(gain));
+  AddRowIcon(row, std::move(art));
+  return button;
+}
+
+// The price, and the goods with their amount on them.
+ButtonWidget AddReviveButton(Node& content, std::string art, std::string amount) {
+  const ButtonWidget button = AddButton(content, "revive", kCoinButton, Theme::kGreen);
+  Node& row = AddRow(button);
+  AddRowIcon(row, "coin", 80);
+  AddRowLabel(row, std::to_string(RevivePopup::kPrice));
+  AddRowIcon(row, std::move(art));
+  Panel& tag = AddPanel(button.face, At(Anchor::TopRight, {-66, 4}, {132, 64}), Theme::kRed, kFullyRound);
+  AddText(tag.GetNode(), Fill(8, 0, 8, 0), std::move(amount), kWhite, Theme::kSmallText + 4);
+  return button;
+}
+
+void BuildOutOfLivesPopup(Node& popupRoot) {
+  const CoinFrame frame =
+      AddCoinFrame(popupRoot, "OutOfLivesPopup", {.title = "Out of Hearts", .height = kReviveHeight});
+  Node& content = frame.content;
+  Node& icon = AddMedallion(content, kPicture, "heart_broken", Theme::kRed);
+  Node& description = AddParagraph(content, kDescription, "Get more hearts and keep playing!").GetNode();
+
+  Node& warningIcon = AddMedallion(content, kPicture, "star", Theme::kGold);
+  Panel& tag =
+      AddPanel(warningIcon, At(Anchor::BottomRight, {-30, 50}, {170, 100}), Theme::kRed, kFullyRound);
+  Text& starCount = AddText(tag.GetNode(), Fill(12, 0, 12, 0), "", kWhite, Theme::kHeadingText);
+  Node& warning =
+      AddParagraph(content, kDescription, "Give up now and you will lose\nthe stars you found in this level!")
+          .GetNode();
+
+  AddAdButton(content, "+1", "heart");
+  const ButtonWidget revive =
+      AddReviveButton(content, "heart", "+" + std::to_string(OutOfLivesPopup::kHeartsForCoins));
+
+  auto& popup = frame.Add<OutOfLivesPopup>(OutOfLivesPopup::View{
+      .coinAreaController = frame.coins.counter,
+      .description = description.Add<CanvasGroup>(),
+      .icon = icon.Add<CanvasGroup>(),
+      .warningDescription = warning,
+      .warningIcon = warningIcon,
+      .collectedStarCountText = starCount,
+  });
+  revive.OnClick(popup, &OutOfLivesPopup::OnClickMoreLivesCoinButton);
+}
+
+void BuildTimeFinishedPopup(Node& popupRoot) {
+  using Popup = DailyChallengesTimeFinishedPopup;
+  const CoinFrame frame = AddCoinFrame(popupRoot, "DailyChallengesTimeFinishedPopup",
+                                       {.title = "Time's Up!", .height = kReviveHeight});
+  AddMedallion(frame.content, kPicture, "hourglass", Theme::kViolet);
+  AddParagraph(frame.content, kDescription, "Get more time and keep playing!");
+  AddAdButton(frame.content, "+30s", "clock");
+  const ButtonWidget revive =
+      AddReviveButton(frame.content, "clock", "+" + std::to_string(Popup::kDuration) + "s");
+
+  auto& popup = frame.Add<Popup>(frame.coins.counter);
+  revive.OnClick(popup, &Popup::OnClickMoreTimeCoinButton);
+}
+
+void BuildLevelFailedPopup(Node& popupRoot) {
+  const PopupFrame frame = AddCenterFrame(popupRoot, "LevelFailedPopup", {.title = "", .height = 1080});
+  AddMedallion(frame.content, kPicture, "sad_face", Theme::kAmber);
+  AddText(frame.content, Across(Anchor::Top, -480, 90, 60), "Level Failed", Theme::kInk,
+          Theme::kHeadingText + 8);
+  AddParagraph(frame.content, Across(Anchor::Top, -564, 70, 60), "So close! Give it another go.");
+  const auto again = AddTextButton(frame.content, "try-again", At(Anchor::Bottom, {0, 166}, {600, 176}),
+                                   Theme::kGreen, "Try Again", "icon_replay");
+
+  auto& popup = frame.Add<LevelFailedPopup>(frame.title);
+  again.OnClick(popup, &LevelFailedPopup::OnClickTryAgainButton);
+}
+
+void BuildQuitPopup(Node& popupRoot) {
+  const PopupFrame frame =
+      AddSheetFrame(popupRoot, "QuitPopup", {.title = "Leave the Level?", .height = 1020});
+  AddMedallion(frame.content, kPicture, "door", Theme::kOrange);
+  AddParagraph(frame.content, kDescription, "Your progress in this level will be lost.");
+  const auto quit =
+      AddTextButton(frame.content, "quit", At(Anchor::Bottom, {-250, 170}, {460, 168}), Theme::kRed, "Quit");
+  const auto proceed = AddTextButton(frame.content, "continue", At(Anchor::Bottom, {250, 170}, {460, 168}),
+                                     Theme::kGreen, "Continue");
+
+  auto& popup = frame.Add<QuitPopup>();
+  quit.OnClick(popup, &QuitPopup::OnClickQuitButton);
+  proceed.OnClick(popup, &QuitPopup::OnClickContinueButton);
+}
+
+// A card with one picture more for each larger pack, the amount, and the price as its button.
+void AddPack(Node& content, BoosterPurchasePopup& popup, int index, const std::string& art) {
+  const BoosterPack pack = popup.offer.packs.at(index);
+  Node& card = AddCard(content, At(Anchor::Bottom, {(index - 1) * 336, 340}, {312, 540})).GetNode();
+  Node& disc =
+      AddPanel(card, At(Anchor::Top, {0, -150}, {250, 250}), Theme::kLilac.WithAlpha(0.55f), kFullyRound)
+          .GetNode();
+  const float size = 170 - 20 * static_cast<float>(index);
+  for (int i = 0; i <= index; ++i) {
+    const float spread = static_cast<float>(i) - static_cast<float>(index) / 2;
+    AddImage(disc, Centered({spread * 66, -std::abs(spread) * 16}, Vec2{size}), art)
+        .GetNode()
+        .SetRotation(spread * -18);
+  }
+  AddText(card, Across(Anchor::Top, -326, 90), "x" + std::to_string(pack.amount), Theme::kInk,
+          Theme::kTitleText - 8);
+
+  const ButtonWidget buy = AddButton(card, "buy-" + std::to_string(pack.amount),
+                                     At(Anchor::Bottom, {0, 94}, {276, 128}), Theme::kGreen);
+  Node& row = AddRow(buy);
+  AddRowIcon(row, "coin", 62);
+  AddRowLabel(row, std::to_string(pack.price), Theme::kBodyText + 6);
+  buy.OnClick(popup, [&popup, pack] { popup.Purchase(pack); });
+}
+
+struct BoosterLooks {
+  std::string title;
+  std::string description;
+  std::string art;
+  Color color;
+};
+
+template <std::derived_from<BoosterPurchasePopup> Popup>
+void BuildBoosterPopup(Node& popupRoot, std::string name, const BoosterLooks& looks) {
+  const CoinFrame frame = AddCoinFrame(popupRoot, std::move(name),
+                                       {.title = looks.title, .height = 960, .headerColor = looks.color});
+  AddParagraph(frame.content, Across(Anchor::Top, -96, 130, Theme::kMargin), looks.description);
+  auto& popup = frame.Add<Popup>(frame.coins.counter);
+  for (int index = 0; index < std::ssize(popup.offer.packs); ++index)
+    AddPack(frame.content, popup, index, looks.art);
+}
+
+void BuildShufflePopup(Node& popupRoot) {
+  const BasePopup::View view = AddPopupShell(popupRoot, "ShufflePopup", Centered({0, 0}, {820, 260}));
+  Node& panel = view.popup;
+  AddPanel(panel, Fill(-20, 0, -20, -40), Theme::kShadow, Theme::kLargeRadius).style.blur = 40;
+  AddCard(panel, Fill(), Theme::kBlue, Theme::kLargeRadius);
+  Node& disc = AddPanel(panel, At(Anchor::Left, {140, 6}, {176, 176}), kWhite, kFullyRound).GetNode();
+  Node& icon = AddImage(disc, Fill(32), "icon_shuffle", Theme::kBlue).GetNode();
+  AddLightText(panel, Fill(260, 44, 40, 130), "No moves left!", Theme::kHeadingText + 6);
+  AddText(panel, Fill(260, 134, 40, 56), "Here's a free shuffle", kWhite.WithAlpha(0.9f), Theme::kBodyText);
+  view.canvasGroup.GetNode().Add<ShufflePopup>(view, icon);
+}
+
+}  // namespace
+
+void BuildLevelPopups(const MainLayout& layout) {
+  Node& root = layout.popupRoot;
+  BuildShufflePopup(root);
+  BuildBoosterPopup<HintPurchasedPopup>(
+      root, "HintPurchasedPopup",
+      {"More Hints", "Stuck? A hint shows you words that belong together.", "hint", Theme::kViolet});
+  BuildBoosterPopup<ShufflePurchasedPopup>(
+      root, "ShufflePurchasedPopup",
+      {"More Shuffles", "Mix up the board to open new links.", "shuffle_booster", Theme::kBlue});
+  BuildQuitPopup(root);
+  BuildOutOfLivesPopup(root);
+  BuildTimeFinishedPopup(root);
+  // Above the two that lead to it, which go on blocking touches beneath it.
+  BuildLevelFailedPopup(root);
+}
+
+}  // namespace tandrel

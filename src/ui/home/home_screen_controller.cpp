@@ -1,0 +1,197 @@
+#include "ui/home/home_screen_controller.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/event_system_controller.h"
+#include "foundation/reference_holder.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/level/game_manager.h"
+#include "puzzle/level/game_timer.h"
+#include "puzzle/level/level_manager.h"
+#include "puzzle/level_enums.h"
+#include "services/analytics/menu_events.h"
+#include "services/firebase_manager.h"
+#include "ui/home/home_panel_animation_manager.h"
+#include "ui/home/menu_slider_controller.h"
+#include "ui/level/game_play_screen.h"
+#include "ui/popups/settings_popup.h"
+#include "ui/rewards/coin_area_controller.h"
+#include "ui/ui_enums.h"
+#include "ui/ui_manager.h"
+#include "ui/win/win_screen.h"
+
+namespace tandrel {
+namespace {
+
+constexpr Seconds kHomeExitTime = 410ms;
+constexpr Seconds kLevelExitTime = 980ms;
+
+GameManager& Game() {
+  return *ReferenceHolder::GameManager;
+}
+
+GamePlayScreen& GamePlayPanel() {
+  return *GamePlayScreen::Instance();
+}
+
+WinScreen& SuccessPanel() {
+  return *ReferenceHolder::UIManager->GetScreen<WinScreen>();
+}
+
+HomePanelAnimationManager& HomeAnimations() {
+  return *HomePanelAnimationManager::Instance();
+}
+
+void EndPlayTime() {
+  Game().Timer().StopGameplayTimer();
+  Game().Timer().ResetGameplayTimer();
+}
+
+void SendBackHomeFirebaseEvent(BackToHomeTrigger trigger) {
+  FirebaseManager::SendEvent(BackToHomeAnalyticsEvent{Game().EventLevelNo(), Game().LevelName(), trigger});
+}
+
+}  // namespace
+
+void HomeScreenController::Init() {
+  SetLevelName();
+  ReferenceHolder::UIManager->coinArea = view.homeCoinArea;
+}
+
+void HomeScreenController::SetLevelName() {
+  view.levelName.SetText("Level " + std::to_string(ReferenceHolder::LevelManager->GetCurrentLevelId()));
+}
+
+void HomeScreenController::AddDailyPlayButton(Button& button) {
+  button.onClick.Subscribe(*this, [this] { HomePanelToDailyChallengesGamePlay(); });
+  dailyPlayButtons.emplace_back(button);
+}
+
+void HomeScreenController::SetStateForPlayButtons(bool isActive) {
+  view.playButton.SetInteractable(isActive);
+  for (const Ref<Button>& button : dailyPlayButtons) button->SetInteractable(isActive);
+}
+
+void HomeScreenController::OpenSettingsPopup() {
+  StartRoutine(ReferenceHolder::UIManager->ShowPopup<SettingsPopup>());
+}
+
+Node& HomeScreenController::GetPlayButton() const {
+  return view.playButton.GetNode();
+}
+
+Task<> HomeScreenController::EnterLevel() {
+  SetStateForPlayButtons(false);
+  const InputBlock block;
+  co_await WaitUntil([] { return ReferenceHolder::LevelManager->IsLevelsFolderSet(); });
+
+  HomeAnimations().ClearHome();
+  view.menuPanels.SetActive(false);
+  Game().levelStartTrigger = LevelStartTrigger::main;
+  GamePlayPanel().GetNode().SetActive(true);
+  StartRoutine(GamePlayPanel().SetScreen(false));
+}
+
+Task<> HomeScreenController::EnterNextLevel() {
+  SetLevelName();
+  co_await SuccessPanel().HideScreen();
+
+  SuccessPanel().GetNode().SetActive(false);
+  GamePlayPanel().GetNode().SetActive(true);
+  Game().levelStartTrigger = LevelStartTrigger::level_win;
+  co_await GamePlayPanel().SetScreen(true);
+}
+
+TaskHandle HomeScreenController::HomePanelToDailyChallengesGamePlay() {
+  if (view.menuSliderController.GetActivePanel() != ActivePanel::Main)
+    return Spawn(EnterSelectedDailyLevel());
+  const bool isTodayWon =
+      ReferenceHolder::LevelManager->dailyChallengesProgress.IsCompleted(DateTime::Today());
+  return Spawn(isTodayWon ? OpenCalendar() : EnterTodaysDailyLevel());
+}
+
+Task<> HomeScreenController::EnterSelectedDailyLevel() {
+  SetStateForPlayButtons(false);
+  const InputBlock block;
+  HomeAnimations().ClearDailyChallengesScreen();
+  co_await Delay(kHomeExitTime);
+
+  view.menuPanels.SetActive(false);
+  Game().levelStartTrigger = LevelStartTrigger::daily_scene;
+  ShowDailyLevel();
+}
+
+Task<> HomeScreenController::EnterTodaysDailyLevel() {
+  const InputBlock block;
+  selectedDate = DateTime::Today();
+  HomeAnimations().ClearHome();
+  co_await Delay(kHomeExitTime);
+
+  view.menuPanels.SetActive(false);
+  HomeAnimations().ClearDailyChallengesScreen();
+  Game().levelStartTrigger = LevelStartTrigger::daily_main;
+  ShowDailyLevel();
+}
+
+Task<> HomeScreenController::OpenCalendar() {
+  view.menuSliderController.SetDailyChallenges();
+  co_await Delay(kHomeExitTime);
+  SetStateForPlayButtons(true);
+}
+
+void HomeScreenController::ShowDailyLevel() {
+  // So that the player comes back to the calendar.
+  view.menuSliderController.SetDailyChallenges();
+  GamePlayPanel().GetNode().SetActive(true);
+  StartRoutine(GamePlayPanel().SetScreenForDailyChallenges(selectedDate, false));
+}
+
+Task<> HomeScreenController::ShowWinScreen() {
+  const InputBlock block;
+  StartRoutine(GamePlayPanel().ClearScreen(false));
+  co_await Delay(kLevelExitTime);
+
+  GamePlayPanel().GetNode().SetActive(false);
+  SuccessPanel().GetNode().SetActive(true);
+}
+
+Task<> HomeScreenController::LeaveWonDailyLevel() {
+  EndPlayTime();
+  co_await LeaveLevel(BackToHomeTrigger::level_end, false);
+}
+
+Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, [[maybe_unused]] bool checkAd) {
+  const InputBlock block;
+  SetStateForPlayButtons(true);
+  co_await Delay(400ms);
+
+  ReferenceHolder::GridManager->ClearGrid();
+  Game().ClearDictionary();
+  Init();
+  SendBackHomeFirebaseEvent(trigger);
+  StartRoutine(GamePlayPanel().ClearScreen(true));
+  co_await Delay(kLevelExitTime);
+
+  ShowHomeInPlaceOf(GamePlayPanel().GetNode());
+}
+
+Task<> HomeScreenController::LeaveWinScreen() {
+  const InputBlock block;
+  EndPlayTime();
+  SetStateForPlayButtons(true);
+  Init();
+  SendBackHomeFirebaseEvent(BackToHomeTrigger::level_end);
+  ReferenceHolder::UIManager->BannerBackground().SetActive(false);
+  co_await SuccessPanel().HideScreen();
+
+  ShowHomeInPlaceOf(SuccessPanel().GetNode());
+  co_await Delay(0.5s);
+}
+
+void HomeScreenController::ShowHomeInPlaceOf(Node& panel) {
+  panel.SetActive(false);
+  view.menuPanels.SetActive(true);
+  HomeAnimations().SetHome();
+}
+
+}  // namespace tandrel

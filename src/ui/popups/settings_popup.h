@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/base_popup.h"
+
+namespace tandrel {
+
+class Graphic;
+
+// The settings sheet, at home and inside a level.
+class SettingsPopup : public BasePopup {
+ public:
+  // A knob's x when its switch is on; off is 0.
+  static constexpr float kKnobTravel = 75;
+
+  struct Switch {
+    Node& knob;
+    // Covers the track while the switch is off.
+    Graphic& passiveImage;
+  };
+  struct View {
+    Switch sound;
+    Switch vibration;
+    Switch notifications;
+    // At home.
+    Node& supportButtonWide;
+    // Inside a level.
+    Node& supportButton;
+    Node& homeButton;
+  };
+
+  SettingsPopup(BasePopup::View base, View view) : BasePopup(base), view(view) {}
+
+  Task<> ShowPopup() override;
+  Task<> HidePopup() override;
+
+  // A switch ignores taps while it slides.
+  void SoundToggle();
+  void VibrationToggle();
+  void NotificationToggle();
+
+  void Suppport() { StartRoutine(SwitchToSupport()); }
+  void ShowGamePlayTutorial() { StartRoutine(SwitchToTutorial()); }
+  void Quit() { StartRoutine(SwitchToQuit()); }
+
+ private:
+  Task<> HideWithoutResuming();
+  Task<> SwitchToSupport();
+  Task<> SwitchToTutorial();
+  Task<> SwitchToQuit();
+
+  View view;
+  bool isShowing = false;
+};
+
+}  // namespace tandrel
