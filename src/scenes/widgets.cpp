@@ -168,7 +168,7 @@ ButtonWidget AddCloseButton(Node& parent, Vec2 anchor, Vec2 position) {
 Slider& AddProgressBar(Node& parent, const Placement& placement, Color fill, Color track) {
   Node& node = AddPanel(parent, placement, track, kFullyRound).GetNode();
   Node& bar = node.AddChild("Fill", Fill());
-  bar.Add<Panel>(fill, PanelStyle{.radius = kFullyRound});
+  bar.Add<Panel>(fill, PanelStyle{.radius = kFullyRound, .shrinksToDisc = true});
   return node.Add<Slider>(bar);
 }
 

@@ -27,6 +27,8 @@ class Painter {
   // For the rest of this graphic, coordinates are those of its canvas's world instead of its node's.
   void UseWorldCoordinates() { toOutput = worldToOutput; }
   bool IsInSight(const Rect& area) const;
+  // That of the canvas groups, which is applied to every colour.
+  float GroupAlpha() const { return alpha; }
 
   // Fits the picture, in proportion, into a box of `size`, and then scales and turns it about its centre. It
   // is rasterised for `size`, so whatever changes from frame to frame belongs in `scale`.

@@ -21,6 +21,12 @@ float Coverage(float depth, float blur) {
   return blur > 1 ? share * share * (3 - 2 * share) : share;
 }
 
+// Shadows lean towards violet: a plain grey would make a white card look dirty.
+Pixel Shaded(float shade, float alpha) {
+  const float darkness = 1 - shade;
+  return {ToByte(1 - darkness * 0.9f), ToByte(1 - darkness * 1.12f), ToByte(1 - darkness * 0.68f), ToByte(alpha)};
+}
+
 }  // namespace
 
 float RoundedShape::Depth() const {
@@ -45,8 +51,7 @@ Bitmap RasterizeLeftSide(const RoundedShape& shape, int margin) {
             Coverage(DepthInCorner(fromSide, fromBottom - shape.lip, shape.radius), shape.blur);
         shade = Lerp(shape.lipShade, 1.0f, outer > 0 ? std::min(face / outer, 1.0f) : 0);
       }
-      const std::uint8_t grey = ToByte(shade);
-      bitmap.At(x, y) = {grey, grey, grey, ToByte(outer - hole)};
+      bitmap.At(x, y) = Shaded(shade, outer - hole);
     }
   }
   return bitmap;

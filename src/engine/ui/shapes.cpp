@@ -11,7 +11,9 @@ namespace tandrel {
 void Panel::Draw(Painter& painter) {
   const Color top = GetColor();
   const Color bottom = style.bottomColor ? *style.bottomColor * kWhite.WithAlpha(top.a) : top;
-  painter.DrawRoundedRect(GetNode().LocalRect(),
+  Rect rect = GetNode().LocalRect();
+  if (style.shrinksToDisc && rect.Width() < rect.Height()) rect = Rect::Around(rect.Center(), Vec2{rect.Width()});
+  painter.DrawRoundedRect(rect,
                           {style.radius, style.lip, style.lipShade, style.stroke, style.blur}, top, bottom);
 }
 

@@ -21,6 +21,8 @@ struct PanelStyle {
   float blur = 0;
   // Makes a gradient from the graphic's colour at the top. It fades with the graphic's alpha.
   std::optional<Color> bottomColor{};
+  // Never higher than it is wide, so that the stub of a bar stays inside the round end of its track.
+  bool shrinksToDisc = false;
 };
 
 // A rounded rectangle, drawn as a nine-slice image, so it is sharp at any size.

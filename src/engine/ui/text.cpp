@@ -85,7 +85,10 @@ void Text::Draw(Painter& painter) {
     }
   };
   if (style.shadowColor.a > 0) {
-    drawAll(style.shadowOffset, [&](const TextLayout::Mark&) { return style.shadowColor; });
+    // It fades ahead of the letters, or it would show through them.
+    const float opacity = Alpha() * painter.GroupAlpha();
+    const Color shadow = style.shadowColor * kWhite.WithAlpha(opacity * opacity);
+    drawAll(style.shadowOffset, [&](const TextLayout::Mark&) { return shadow; });
   }
   drawAll({0, 0}, [&](const TextLayout::Mark& mark) {
     return mark.glyph.face == FontFace::Emoji ? kWhite : mark.color.value_or(GetColor().WithAlpha(1));

@@ -1,0 +1,16 @@
+#include "ui/logo_entry.h"
+
+#include "engine/tween/tweens.h"
+
+namespace tandrel {
+
+void LogoEntry::Start() {
+  Sequence()
+      .Then(Scale(view.logo, 1, 0.5s, Ease::OutBack).From(0.3f))
+      .With(Rotate(view.logo, 0, 0.6s, Ease::OutBack).From(8))
+      .With(Scale(view.rays, 1, 0.6s).From(0.2f))
+      .At(0.3s, Fade(view.indicator, 1, 0.3s).From(0));
+  Rotate(view.rays, -25, 4s, Ease::OutSine);
+}
+
+}  // namespace tandrel
