@@ -24,7 +24,8 @@ float Coverage(float depth, float blur) {
 // Shadows lean towards violet: a plain grey would make a white card look dirty.
 Pixel Shaded(float shade, float alpha) {
   const float darkness = 1 - shade;
-  return {ToByte(1 - darkness * 0.9f), ToByte(1 - darkness * 1.12f), ToByte(1 - darkness * 0.68f), ToByte(alpha)};
+  return {ToByte(1 - darkness * 0.9f), ToByte(1 - darkness * 1.12f), ToByte(1 - darkness * 0.68f),
+          ToByte(alpha)};
 }
 
 }  // namespace

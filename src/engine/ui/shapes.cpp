@@ -12,9 +12,10 @@ void Panel::Draw(Painter& painter) {
   const Color top = GetColor();
   const Color bottom = style.bottomColor ? *style.bottomColor * kWhite.WithAlpha(top.a) : top;
   Rect rect = GetNode().LocalRect();
-  if (style.shrinksToDisc && rect.Width() < rect.Height()) rect = Rect::Around(rect.Center(), Vec2{rect.Width()});
-  painter.DrawRoundedRect(rect,
-                          {style.radius, style.lip, style.lipShade, style.stroke, style.blur}, top, bottom);
+  if (style.shrinksToDisc && rect.Width() < rect.Height())
+    rect = Rect::Around(rect.Center(), Vec2{rect.Width()});
+  painter.DrawRoundedRect(rect, {style.radius, style.lip, style.lipShade, style.stroke, style.blur}, top,
+                          bottom);
 }
 
 bool Panel::IsOpaque() const {

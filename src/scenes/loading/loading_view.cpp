@@ -21,7 +21,8 @@ void AddStreaks(Node& center) {
     const float degrees = 360 * (static_cast<float>(i) + 0.5f) / kStreaks;
     Node& track = center.AddChild("Streak", Centered(Rotated({1, 0}, degrees) * Vec2{420, 320}));
     track.SetRotation(degrees);
-    Panel& bar = AddPanel(track, Centered({0, 0}, {0, 18}), kStreakColors[i % kStreakColors.size()], kFullyRound);
+    Panel& bar =
+        AddPanel(track, Centered({0, 0}, {0, 18}), kStreakColors[i % kStreakColors.size()], kFullyRound);
     track.Add<ParticleTween>(ParticleTween::View{
         .rectTransform = bar.GetNode(), .length = 110, .duration = 0.24s, .spawnDelay = 0.18s});
   }
