@@ -47,11 +47,20 @@ class Section {
   std::string prefix;
 };
 
+ParseAddress ReadParseAddress(const Section& parse) {
+  ParseAddress address{.url = parse.Url("url"), .applicationId = parse.Text("application_id")};
+  if (address.url.empty() != address.applicationId.empty()) {
+    throw std::runtime_error(R"("parse.url" and "parse.application_id" must be given together)");
+  }
+  return address;
+}
+
 Configuration Read(const Section& file) {
   Configuration configuration;
   configuration.connectivityUrl = file.Child("connectivity").Url("url");
   configuration.countryUrl = file.Child("country").Url("url");
   configuration.feedbackUrl = file.Child("feedback").Url("url");
+  configuration.parse = ReadParseAddress(file.Child("parse"));
   const Section attribution = file.Child("attribution");
   configuration.attribution = {attribution.Text("app_token"), attribution.Child("event_tokens").Texts()};
   return configuration;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/attribution/attribution.h"
+#include "platform/parse/parse_address.h"
 
 namespace tandrel {
 
@@ -18,6 +19,8 @@ struct Configuration {
   std::string connectivityUrl;
   std::string countryUrl;
   std::string feedbackUrl;
+  // For the documents and the remote configuration.
+  ParseAddress parse;
   AttributionTokens attribution;
 };
 

@@ -8,12 +8,14 @@
 #include "platform/country/http_country_lookup.h"
 #include "platform/crash/file_crash_reporter.h"
 #include "platform/device.h"
+#include "platform/documents/parse_document_database.h"
 #include "platform/documents/sqlite_document_database.h"
 #include "platform/feedback/http_feedback_upload.h"
 #include "platform/feedback/outbox_feedback_upload.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/platform.h"
 #include "platform/remote_config/file_remote_config.h"
+#include "platform/remote_config/parse_remote_config.h"
 #include "scenes/providers/consent_sheet.h"
 
 namespace tandrel {
@@ -40,14 +42,25 @@ std::unique_ptr<FeedbackUpload> ChooseFeedbackUpload(Platform& platform, const s
   return std::make_unique<HttpFeedbackUpload>(Http(platform), url);
 }
 
+std::unique_ptr<DocumentDatabase> ChooseDocumentDatabase(Platform& platform, const ParseAddress& server) {
+  const std::string& folder = platform.dataFolder;
+  if (server.url.empty()) return std::make_unique<SqliteDocumentDatabase>(folder + "/documents.db");
+  return std::make_unique<ParseDocumentDatabase>(Http(platform), server, folder + "/parse_session.json");
+}
+
+std::unique_ptr<RemoteConfigService> ChooseRemoteConfig(Platform& platform, const ParseAddress& server) {
+  if (server.url.empty()) return std::make_unique<FileRemoteConfig>(platform.dataFolder);
+  return std::make_unique<ParseRemoteConfig>(Http(platform), server, platform.dataFolder);
+}
+
 }  // namespace
 
 void InstallProviders(Platform& platform, const Configuration& configuration) {
   platform.connectivity = ChooseConnectivity(platform, configuration.connectivityUrl);
   platform.country = ChooseCountryLookup(platform, configuration.countryUrl);
   platform.feedback = ChooseFeedbackUpload(platform, configuration.feedbackUrl);
-  platform.documents = std::make_unique<SqliteDocumentDatabase>(platform.dataFolder + "/documents.db");
-  platform.remoteConfig = std::make_unique<FileRemoteConfig>(platform.dataFolder);
+  platform.documents = ChooseDocumentDatabase(platform, configuration.parse);
+  platform.remoteConfig = ChooseRemoteConfig(platform, configuration.parse);
   platform.consent = std::make_unique<StoredConsent>(ShowConsentSheet);
   platform.analytics = std::make_unique<FileAnalytics>(platform.dataFolder);
   platform.attribution = std::make_unique<FileAttribution>(platform.dataFolder, configuration.attribution);

@@ -25,25 +25,24 @@ std::vector<Document> DocumentDatabaseContract::FindOwn(std::vector<DocumentQuer
 
 Json DocumentDatabaseContract::Player(const std::string& name, int level, int trophies,
                                       std::int64_t timestamp) {
-  return {{"nick_name", name},
+  return {{"bcknd_id", country + std::to_string(++playerCount)},
+          {"user_pseudo_id", ""},
+          {"nick_name", name},
           {"country", country},
           {"current_level", level},
           {"current_trophy", trophies},
           {"timestamp", timestamp}};
 }
 
-TEST_P(DocumentDatabaseContract, GivesBackExactlyWhatWasAddedAndOnlyInItsOwnCollection) {
+TEST_P(DocumentDatabaseContract, GivesBackExactlyWhatWasAddedOnALaterFrame) {
   const Json player = Player("Işıl Çağ", 7, 2, kMoment);
 
   const Future<std::string> id = database->Add(players, player);
   EXPECT_FALSE(id.IsDone());
   Await(id);
-  Await(database->Add({kDefaultDatabase, "mail"},
-                      {{"to", country}, {"message", {{"attachments", Json::array()}}}}));
 
   EXPECT_THAT(FindOwn(), ElementsAre(FieldsAre(id.Result(), player)));
   EXPECT_EQ(FindOwn().at(0).fields["timestamp"].dump(), "1804248000000");
-  EXPECT_THAT(Await(database->Find({"other", players.name}, {})), IsEmpty());
 }
 
 TEST_P(DocumentDatabaseContract, OrdersOnSeveralFieldsThenCuts) {
@@ -73,22 +72,25 @@ TEST_P(DocumentDatabaseContract, EveryFilterMustMatchAndItsValueIsOnlyData) {
 }
 
 TEST_P(DocumentDatabaseContract, UpdateKeepsOtherFieldsAndNeedsTheDocument) {
-  const std::string id = Await(database->Add(players, Player("Ada", 1, 5)));
+  Json player = Player("Ada", 1, 5);
+  const std::string id = Await(database->Add(players, player));
 
   Await(database->Update(players, id, {{"current_level", 2}}));
   EXPECT_THROW(Await(database->Update(players, "missing", Player("Bo"))), ServiceError);
 
-  EXPECT_THAT(FindOwn(), ElementsAre(FieldsAre(id, Player("Ada", 2, 5))));
+  player["current_level"] = 2;
+  EXPECT_THAT(FindOwn(), ElementsAre(FieldsAre(id, player)));
 }
 
 TEST_P(DocumentDatabaseContract, SetCreatesOrReplaces) {
   const std::string id = country + "/?";
-  Await(database->Set(players, id, Player("Ada")));
-  EXPECT_THAT(FindOwn(), ElementsAre(FieldsAre(id, Player("Ada"))));
+  Json larger = Player("Ada");
+  larger["current_iq"] = 90;
 
-  const Json less = {{"country", country}, {"current_iq", 90}};
-  Await(database->Set(players, id, less));
-  EXPECT_THAT(FindOwn(), ElementsAre(FieldsAre(id, less)));
+  for (const Json& fields : {larger, Player("Bo")}) {
+    Await(database->Set(players, id, fields));
+    EXPECT_THAT(FindOwn(), ElementsAre(FieldsAre(id, fields)));
+  }
 }
 
 TEST_P(DocumentDatabaseContract, RefusesNamesAndValuesThatCouldBeCommands) {

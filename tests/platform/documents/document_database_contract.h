@@ -21,6 +21,9 @@ class DocumentDatabaseContract : public ProviderTest, public testing::WithParamI
   const Collection players{"tandrel", "users-dev"};
   const std::string country = folder.Path().filename();
   std::unique_ptr<DocumentDatabase> database = GetParam()(http, folder.Path());
+
+ private:
+  int playerCount = 0;
 };
 
 }  // namespace tandrel

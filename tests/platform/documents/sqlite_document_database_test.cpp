@@ -16,6 +16,21 @@ INSTANTIATE_TEST_SUITE_P(Sqlite, DocumentDatabaseContract, testing::Values(OpenL
 
 using SqliteDocumentDatabaseTest = ProviderTest;
 
+TEST_F(SqliteDocumentDatabaseTest, KeepsDatabasesAndCollectionsApart) {
+  const auto database = OpenLocal(http, folder.Path());
+  const std::vector<Collection> places{{"a", "x"}, {"a", "y"}, {"b", "x"}};
+
+  for (const Collection& place : places) {
+    Await(database->Set(place, "same id", {{"place", place.database + place.name}}));
+  }
+
+  for (const Collection& place : places) {
+    const std::vector<Document> found = Await(database->Find(place, {}));
+    ASSERT_THAT(found, SizeIs(1));
+    EXPECT_EQ(found[0].fields["place"], place.database + place.name);
+  }
+}
+
 TEST_F(SqliteDocumentDatabaseTest, MovesADamagedFileAsideAndKeepsTheNewOneAcrossRuns) {
   const Collection notes{kDefaultDatabase, "notes"};
   const std::string rubbish(5000, 'x');
