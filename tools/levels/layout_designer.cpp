@@ -13,10 +13,10 @@ namespace tandrel {
 namespace {
 
 constexpr int kMaxTilesOfCategory = 6;
-constexpr int kBankWordsOfCategory = 3;
+constexpr int kBankWordsOfCategory = 4;
 constexpr int kCandidates = 300;
 constexpr int kMaxAttempts = 1'000'000;
-constexpr int kTrialRounds = 60;
+constexpr int kTrialRounds = 100;
 
 // Plays a level backwards. Every tile is put where it sees one of its kind, so taking them off again in the
 // opposite order is a solution.

@@ -36,8 +36,8 @@ constexpr Grade kGrades[] = {
     {{{{2, 7, 4, 1}, {2, 8, 4, 2}, {3, 5, 4, 2}, {4, 4, 4, 2}}}, 15, 3},
     {{{{3, 6, 5, 2}, {4, 5, 5, 3}, {3, 7, 5, 3}, {4, 4, 5, 2}}}, 30, 3},
     {{{{4, 6, 6, 4}, {3, 8, 6, 3}, {3, 7, 6, 3}, {4, 5, 6, 3}}}, 40, 4},
-    {{{{4, 7, 7, 4}, {4, 6, 7, 4}, {4, 7, 6, 5}, {3, 8, 7, 4}}}, 45, 5},
-    {{{{4, 8, 8, 5}, {4, 8, 7, 6}, {4, 7, 8, 5}, {4, 8, 9, 5}}}, 50, 6},
+    {{{{4, 7, 7, 4}, {4, 6, 7, 4}, {4, 7, 6, 5}, {3, 8, 7, 4}}}, 45, 4},
+    {{{{4, 8, 8, 5}, {4, 8, 7, 6}, {4, 7, 8, 5}, {4, 8, 9, 5}}}, 50, 5},
 };
 
 // The grade by a level's last digit: a small peak on every fifth level and a high one on every tenth.
@@ -50,7 +50,11 @@ LayoutPlan PlanMainLevel(int number, Random& random) {
   }
   const Grade& grade = kGrades[kWave[number % std::ssize(kWave)]];
   LayoutPlan plan = random.Pick(grade.boards);
-  if (random.Below(100) < grade.bankPercent) plan.bankWords = grade.fewestBankWords + random.Below(4);
+  if (random.Below(100) < grade.bankPercent) {
+    plan.bankWords = grade.fewestBankWords + random.Below(4);
+    // The stacks that wait for the bank are in the way already.
+    plan.cutOffGroups -= plan.cutOffGroups / 3;
+  }
   return plan;
 }
 
@@ -68,7 +72,7 @@ const LevelSeries& LevelSeries::Main() {
       .last = DataLoader::kLastLevel,
       .resource = DataLoader::LevelResource,
       .plan = PlanMainLevel,
-      .rotations = {{{0, 14, 32}, {16, 90, 65}, {60, 500, 170}}},
+      .rotations = {{{0, 18, 16, 32}, {12, 110, 55, 65}, {60, 450, 170, 170}}},
       .spareWords = [](int number) { return (number + 5) / 6; },
   };
   return series;
@@ -84,7 +88,7 @@ const LevelSeries& LevelSeries::Daily() {
       .templateOffset = 2000,
       .isTimed = true,
       .plan = PlanDailyLevel,
-      .rotations = {{{0, 22, 24}, {0, 60, 60}, {kNever, kNever, kNever}}},
+      .rotations = {{{0, 22, 24, 24}, {0, 70, 60, 60}, {.opensAt = kNever, .allSeenBy = kNever}}},
       .spareWords = [](int) { return 5; },
   };
   return series;

@@ -19,6 +19,8 @@ struct Rotation {
   // They make their first appearances spread over this stretch.
   int opensAt = 0;
   int allSeenBy = 0;
+  // The usual wait between two appearances, during that stretch and after it.
+  int earlyPeriod = 0;
   int period = 0;
 };
 

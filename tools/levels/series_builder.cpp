@@ -40,13 +40,11 @@ CategorySet CategoriesBetween(const Levels& levels, int first, int last) {
 // Says whose turn it is: each category falls due again a period after its last use.
 class CategoryQueue {
  public:
-  CategoryQueue(const LevelSeries& series, const WordLibrary& library, Random random) {
+  CategoryQueue(const LevelSeries& series, const WordLibrary& library) {
     for (int tier = 0; tier < kFamiliarityCount; ++tier) {
       const auto familiarity = static_cast<Familiarity>(tier);
       const Rotation& rotation = series.rotations[tier];
-      std::vector<int> ids = library.Tier(familiarity);
-      // Only the everyday ones are listed in the order in which a new player should meet them.
-      if (familiarity != Familiarity::Everyday || series.isTimed) random.Shuffle(ids);
+      const std::vector<int>& ids = library.Tier(familiarity);
       for (int i = 0; i < std::ssize(ids); ++i) {
         const int due =
             rotation.opensAt + (rotation.allSeenBy - rotation.opensAt) * i / static_cast<int>(ids.size());
@@ -75,7 +73,8 @@ class CategoryQueue {
   void MarkUsed(const CategorySet& used, int level, Random& random) {
     for (Entry& entry : entries) {
       if (!used[entry.id]) continue;
-      const int period = entry.rotation.period * (entry.isBroad ? 2 : 1);
+      const Rotation& rotation = entry.rotation;
+      const int period = (level <= rotation.allSeenBy ? rotation.earlyPeriod : rotation.period) * (entry.isBroad ? 2 : 1);
       entry.due = level + random.Between(period * 3 / 4, period * 5 / 4);
     }
   }
@@ -126,7 +125,7 @@ Levels BuildLevels(const LevelSeries& series, const WordLibrary& library, const 
   }
 
   Levels levels;
-  CategoryQueue queue(series, library, Random(seed + series.templateOffset));
+  CategoryQueue queue(series, library);
   for (const auto& [number, levelTemplate] : templates) {
     LevelGenerator::Wishes wishes;
     wishes.candidates = queue.Candidates(number, Layout::Of(levelTemplate).CountCategories());

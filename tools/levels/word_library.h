@@ -32,6 +32,7 @@ class WordLibrary {
   const CategoryData& Category(int id) const { return categories.at(id - 1); }
   // Null for an unknown id.
   const WordData* FindWord(std::string_view wordId) const;
+  // In the order in which a player should meet them.
   const std::vector<int>& Tier(Familiarity familiarity) const { return tiers[static_cast<int>(familiarity)]; }
 
   const CategorySet& ClashesOf(int id) const { return clashes.at(id - 1).ofCategory; }
