@@ -67,7 +67,7 @@ bool BoardState::IsMerged() const {
 
 void BoardState::Merge(int from, int into) {
   tiles &= ~CellBit(from);
-  if (Kin(into) == 0 && (waitingForBank & CellBit(into)) == 0) tiles &= ~CellBit(into);
+  if (Kin(into) == 0 && !WaitsForBank(into)) tiles &= ~CellBit(into);
 }
 
 }  // namespace tandrel

@@ -46,6 +46,7 @@ class BoardState {
   // The other tiles of this tile's category, and those of them that it sees.
   CellSet Kin(int cell) const { return kin[cell] & tiles & ~CellBit(cell); }
   CellSet Partners(int cell) const;
+  bool WaitsForBank(int cell) const { return (waitingForBank & CellBit(cell)) != 0; }
   // Every category is complete, or down to one tile that waits for the bank.
   bool IsMerged() const;
 

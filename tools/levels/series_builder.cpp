@@ -74,7 +74,8 @@ class CategoryQueue {
     for (Entry& entry : entries) {
       if (!used[entry.id]) continue;
       const Rotation& rotation = entry.rotation;
-      const int period = (level <= rotation.allSeenBy ? rotation.earlyPeriod : rotation.period) * (entry.isBroad ? 2 : 1);
+      const int period =
+          (level <= rotation.allSeenBy ? rotation.earlyPeriod : rotation.period) * (entry.isBroad ? 2 : 1);
       entry.due = level + random.Between(period * 3 / 4, period * 5 / 4);
     }
   }

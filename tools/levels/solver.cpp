@@ -1,6 +1,5 @@
 #include "levels/solver.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace tandrel {
@@ -10,6 +9,23 @@ struct Link {
   int from;
   int into;
 };
+
+// When all of a tile's category is connected by sight, the link that takes away the tile found last from
+// there: the others stay connected without it.
+std::optional<Link> FirstLinkToComplete(const BoardState& board, int cell) {
+  if (board.WaitsForBank(cell)) return std::nullopt;
+
+  std::optional<Link> last;
+  CellSet unreached = board.Kin(cell);
+  for (CellSet frontier = CellBit(cell); frontier != 0;) {
+    const int at = PopCell(frontier);
+    CellSet reached = board.Partners(at) & unreached;
+    frontier |= reached;
+    unreached &= ~reached;
+    while (reached != 0) last = Link{PopCell(reached), at};
+  }
+  return unreached == 0 ? last : std::nullopt;
+}
 
 // Taking a tile away never hides another, so whatever a chain does, its links can do one by one. That leaves
 // only pairs to search.
@@ -32,19 +48,15 @@ class Search {
   std::vector<Link> links;
 
  private:
-  // The tiles with the fewest partners first: taking the end of a row leaves the rest in touch.
+  // Completing a category can only help, so where that is possible nothing else needs trying.
   static std::vector<Link> LinksOf(const BoardState& board) {
-    std::array<int, kMaxCells> partnerCounts{};
     std::vector<Link> found;
     for (CellSet rest = board.Tiles(); rest != 0;) {
       const int from = PopCell(rest);
-      CellSet partners = board.Partners(from);
-      partnerCounts[from] = std::popcount(partners);
-      while (partners != 0) found.push_back({from, PopCell(partners)});
+      if (const auto link = FirstLinkToComplete(board, from)) return {*link};
+      for (CellSet partners = board.Partners(from); partners != 0;)
+        found.push_back({from, PopCell(partners)});
     }
-    std::ranges::sort(found, {}, [&](Link link) {
-      return std::array{partnerCounts[link.from], -partnerCounts[link.into], link.from, link.into};
-    });
     return found;
   }
 

@@ -8,7 +8,9 @@
 #include "engine/core/per_run.h"
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
+#include "foundation/persistence_manager.h"
 #include "puzzle/content/category_index.h"
+#include "services/firebase_manager.h"
 
 namespace tandrel::DataLoader {
 namespace {
@@ -41,6 +43,22 @@ int WrapLevelNumber(int levelNo) {
   return (levelNo - kLastLevel - 1) % (kLastLevel - kFirstRepeatedLevel + 1) + kFirstRepeatedLevel;
 }
 
+std::optional<LevelData> LoadRemoteLevel(int number, const std::string& name) {
+  const auto firebase = FirebaseManager::Find();
+  const auto text = firebase ? firebase->RemoteConfig().GetRemoteLevel(number) : std::nullopt;
+  if (!text || IsBlank(*text)) return std::nullopt;
+
+  Log::Info("Remote Level: {}", name);
+  const auto isKnownWord = [](const std::string& id) { return !GetWordData(id).word.empty(); };
+  auto level = ParseRecord<LevelData>(*text);
+  const auto fault = level ? FindLevelFault(*level, isKnownWord) : "it is not a JSON object";
+  if (!fault) return level;
+
+  Log::Error("Failed to load remote JSON file: {}", name);
+  Log::Info("The remote level can't be played: {}", *fault);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string LevelResource(int number) {
@@ -59,8 +77,12 @@ LevelData LoadLevelData(int levelNo) {
   const int number = WrapLevelNumber(levelNo);
   const std::string resource = LevelResource(number);
   const std::string name = NameOf(resource);
+  if (auto remote = LoadRemoteLevel(number, name)) return *remote;
 
   Log::Info("Level: {}", name);
+  if (const std::string folder = PersistenceManager::LevelsFolder.Get(); !IsBlank(folder)) {
+    if (auto level = TryLoad<LevelData>(fmt::format("Levels/{}/{}", folder, name))) return *level;
+  }
   return LoadLevelFile(resource);
 }
 
