@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/analytics/analytics.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "services/firebase_manager.h"
 
@@ -13,6 +14,8 @@ void DebuggerInitializer::Start() {
 
 Task<> DebuggerInitializer::CheckDevice() {
   co_await FirebaseManager::RemoteConfigReady();
+  // This is where a tester finds the id to be listed under.
+  Log::Info("Device id: {}", Platform::Current().device->Facts().uniqueId);
   for (const AuthorizedDevice& device : FirebaseManager::Instance()->RemoteConfig().authorizedDevices) {
     if (!device.IsThisDevice()) continue;
     Platform::Current().analytics->SetUserProperty("test_user", "true");
