@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/enum_name.h"
 #include "engine/core/screen.h"
+#include "engine/core/type_name.h"
 #include "engine/draw/scene_walk.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_tree.h"
@@ -13,6 +15,11 @@
 #include "engine/ui/touch_target.h"
 #include "engine/ui/ui_dispatcher.h"
 #include "foundation/event_system_controller.h"
+#include "foundation/reference_holder.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/board/tile_controller.h"
+#include "puzzle/level/game_manager.h"
+#include "ui/base_popup.h"
 
 namespace tandrel {
 namespace {
@@ -40,6 +47,11 @@ OrderedJson Describe(const std::vector<Item>& items) {
   OrderedJson list = OrderedJson::array();
   for (const Item& item : items) list.push_back(Describe(item));
   return list;
+}
+
+Sight::Tile See(const TileController& tile) {
+  return {tile.indicies.x,      tile.indicies.y, FlipY(tile.ScreenPosition()), tile.GetNodeName(),
+          tile.GetCategoryID(), tile.Value(),    tile.IsSelectable()};
 }
 
 }  // namespace
@@ -76,6 +88,15 @@ Sight LookAtRunningGame() {
   for (const Text* text : VisibleTexts()) sight.texts.push_back(text->PlainText());
   for (const ReachableControl& control : Engine::Current().Ui().ReachableControls()) {
     sight.buttons.push_back({control.target->GetNode().Name(), FlipY(control.pixel)});
+  }
+  if (const auto game = ReferenceHolder::GameManager) sight.state = NameOf(game->gameState);
+  for (const BasePopup* popup : SceneTree::Current().SceneRoot().GetAll<BasePopup>()) {
+    if (popup->IsLive() && popup->IsVisible()) sight.popups.push_back(TypeName(typeid(*popup)));
+  }
+  if (const auto board = ReferenceHolder::GridManager) {
+    for (const TileController* tile : board->Grid().TopDown()) {
+      if (tile->IsInPlay()) sight.tiles.push_back(See(*tile));
+    }
   }
   return sight;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/object_pool.h"
+#include "puzzle/board/board_geometry.h"
 #include "puzzle/board/tile_grid.h"
 
 namespace tandrel {
@@ -38,13 +39,10 @@ class GridManager : public Component {
 
   // Leaves only the chain and what its new last tile can see selectable.
   void OnObjectSelected(const TileController& tile);
-  // What the tile before the chain's last could see.
-  const Tiles& PrevNeighbours() const { return prevNeighbours; }
-  // How many of the nine rays from one tile reach the other first.
-  int FindConnectionCount(const TileController& selectedTile, const TileController& gridTile) const;
-  bool IsReachable(const TileController& selectedTile, const TileController& gridTile) const;
-  // Whether a ray between two world points, starting in one tile, meets the other tile first.
-  bool RayReaches(const TileController& from, Vec2 origin, const TileController& to, Vec2 towards) const;
+  // What the tile before the chain's last could see, the last aside.
+  CellSet PrevNeighbours() const { return prevNeighbours; }
+  // The cells whose tiles block the view.
+  CellSet SolidCells() const;
 
   bool IsThereValidMove() const;
   // A tile that was found as a partner is not itself scanned, so each pair is listed once.
@@ -72,21 +70,20 @@ class GridManager : public Component {
 
  private:
   GridGenerator& Generator() const;
-  Task<> InitGridAnimation();
   void PopIn(const Tiles& tiles);
+  Task<> InitGridAnimation();
   void SpawnEmptyTiles();
   void InitStarHuntGamePlay();
   void CenterBoard();
   Task<> ShuffleGrid(int minMatchCount);
   bool SwapUntilLinkable(int minMatchCount);
-  void SwapTiles(TileController& first, TileController& second);
   Task<> GetWordsFromInventory();
   void DrawWordInto(TileController& tile);
 
   ObjectPool<> emptyTilePool;
   TileGrid grid;
-  Tiles currentNeighbours;
-  Tiles prevNeighbours;
+  CellSet currentNeighbours = 0;
+  CellSet prevNeighbours = 0;
   std::vector<Node*> emptyTiles;
   // Word ids.
   std::vector<std::string> inventory;

@@ -70,4 +70,20 @@ int CountSightRays(int columns, CellSet solid, Vec2i from, Vec2i to) {
   return count;
 }
 
+bool IsRayClear(int columns, CellSet solid, Vec2i from, Vec2i to, RayOffsets offsets) {
+  const auto centre = [&](Vec2i cell) { return CellPosition(cell, columns, kMaxRows); };
+  const Ray ray =
+      Ray::Through(centre(from) + Vec2{offsets.from, 0}, centre(to) + Vec2{offsets.to, 0}, kRayLength);
+  const auto distanceTo = [&](Vec2i cell) {
+    const bool isSolid = cell != from && (solid & CellBit(cell)) != 0;
+    return isSolid ? HitDistance(ray, Rect::Around(centre(cell), kGridColliderSize)) : std::nullopt;
+  };
+
+  const std::optional<float> reach = distanceTo(to);
+  for (int index = 0; reach && index < kMaxCells; ++index) {
+    if (distanceTo(CellAt(index)).value_or(*reach) < *reach) return false;
+  }
+  return reach.has_value();
+}
+
 }  // namespace tandrel

@@ -23,6 +23,9 @@ class TileGrid {
   TileController& At(int column, int row) const { return *tiles.at(column * rows + row); }
   void Put(Vec2i cell, TileController& tile) { tiles.at(cell.x * rows + cell.y) = &tile; }
 
+  // Exchanges the cells of two tiles, and tells them so.
+  void Swap(TileController& first, TileController& second);
+
   auto begin() const { return tiles.begin(); }
   auto end() const { return tiles.end(); }
 

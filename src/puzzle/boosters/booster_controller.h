@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "puzzle/boosters/booster_type.h"
 
 namespace tandrel {
-
-enum class BoosterFailedState;
-enum class BoosterType;
 
 // The hint and the shuffle. Each is locked below its level, free once at that level, and paid from its
 // stored count after that.
@@ -14,16 +12,14 @@ class BoosterController : public Component {
   // Sets both buttons for the stored level. It uses up the free offer, so it belongs to a level's start.
   void Refresh();
 
-  void OnBoosterHintButtonClicked();
-  void OnBoosterShuffleButtonClicked();
+  void OnBoosterHintButtonClicked() { OnClicked(BoosterType::hint); }
+  void OnBoosterShuffleButtonClicked() { OnClicked(BoosterType::shuffle); }
 
   // Stores the count and shows it on the booster's button.
   void SetBoosterCount(BoosterType type, int count);
 
  private:
   void OnClicked(BoosterType type);
-  // Tells whether the booster had anything to do.
-  bool UseBooster(BoosterType type);
   void TryPurchaseBooster(BoosterType type);
 };
 

@@ -26,16 +26,18 @@ class HintController : public Component {
 
  private:
   struct Pulse {
+    // An empty sequence that loops until it is stopped.
+    Tween Begin(Node& pulsing);
     void Stop();
 
     TaskHandle routine;
+    Ref<Node> node;
     Tween sequence;
   };
 
   bool MayHint();
   Task<> PulseTile(Ref<TileController> tile, Seconds startDelay, Seconds interval);
   Task<> PulseWordBank(Seconds startDelay);
-  Tween EndlessPulse(Node& node);
 
   static inline Ref<HintController> instance;
   Pulse mergeHint;

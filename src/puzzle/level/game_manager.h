@@ -8,14 +8,13 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "puzzle/board/level_categories.h"
+#include "puzzle/level_enums.h"
 
 namespace tandrel {
 
 class BoosterController;
 class GameTimer;
 class TileController;
-enum class LevelStartTrigger;
-enum class LevelStatus;
 struct LevelData;
 
 // The board takes touches only in `Play`. `Break` is a stop that the shop and the sheets leave alone.
@@ -67,7 +66,7 @@ class GameManager : public Component {
   GameState gameState = GameState::Stop;
   FingerUpAction fingerUpAction = FingerUpAction::empty;
   // Set it before a level is started.
-  LevelStartTrigger levelStartTrigger{};
+  LevelStartTrigger levelStartTrigger = LevelStartTrigger::main;
   LevelCategories currentCategoriesData;
   // Right after the date is recorded as won.
   Event<> onDailyLevelCompleted;
@@ -96,9 +95,9 @@ class GameManager : public Component {
   void AddTile(TileController& tile);
   void CutChainBackTo(TileController& tile);
   void OnChainChanged();
+  void MakeAllTilesSelectable();
   void PaintChain();
   void OpenInfoUI(const TileController& tile);
-  void MakeAllTilesSelectable();
 
   void Judge(const Chain& chain);
   void OnWrongLink(const Chain& chain);

@@ -37,8 +37,8 @@ class LevelManager : public Component {
 
  private:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnApplicationPause(bool isPaused) override;
+  void OnApplicationQuit() override { dailyChallengesProgress.Save(); }
   Task<> ChooseLevelsFolder();
 
   std::unique_ptr<LevelData> levelData;

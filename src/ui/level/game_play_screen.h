@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/date_time.h"
@@ -8,10 +9,9 @@
 namespace tandrel {
 
 class BoosterButtonUI;
-class Button;
 class CategoryInfoUI;
 class InventoryUI;
-class TileToasts;
+class TileEffects;
 class TopBarUI;
 
 // The heads-up display of a running level. It comes and goes with its node, not by fading, and it runs the
@@ -22,7 +22,7 @@ class GamePlayScreen : public BaseScreen {
     CanvasGroup& canvasGroup;
     TopBarUI& topBar;
     CategoryInfoUI& infoUI;
-    TileToasts& toasts;
+    TileEffects& effects;
     BoosterButtonUI& boosterShuffleButton;
     InventoryUI& inventory;
     BoosterButtonUI& boosterHintButton;
@@ -48,6 +48,8 @@ class GamePlayScreen : public BaseScreen {
   bool IsBoostersInteractable() const { return isBoostersInteractable; }
   void SetTopButtonsStatus(bool active);
   void ReverseAnimateNoAdsButton();
+  // A short floating text above one of the bottom buttons.
+  static void ShowNotice(const Node& button, std::string text);
 
   // Restarts the countdown at that many seconds.
   void SetDailyChallengesTimer(int duration);
@@ -58,21 +60,22 @@ class GamePlayScreen : public BaseScreen {
   const View view;
 
  private:
-  void Update() override;
+  // `RunOut` lasts from the last tick until the level has been ended for it.
+  enum class Countdown { Stopped, Running, RunOut };
 
-  Task<> SetInitialPositions(bool fromWin);
+  void Update() override { EndLevelIfTimeIsOver(); }
+
+  void SetInitialPositions(bool isDaily);
   Task<> Enter(bool fromWin);
-  Task<> AnimateBottom();
-  Task<> ReverseAnimateBottom(bool withBanner);
   Task<> CheckBanner();
-  float BottomOffset() const;
-  void ShowRemainingTime();
+  Task<> ReverseAnimateBottom(bool withBanner);
+  std::array<Node*, 3> BottomButtons() const;
+  void StopCountdown() { countdown = Countdown::Stopped; }
+  void EndLevelIfTimeIsOver();
 
   static inline Ref<GamePlayScreen> instance;
   bool isBoostersInteractable = false;
-  bool isTimerActive = false;
-  // The clock has run out, but the level has not yet been ended for it.
-  bool isTimeOverPending = false;
+  Countdown countdown = Countdown::Stopped;
   int dailyRemainingTime = 0;
 };
 

@@ -1,0 +1,211 @@
+#include "puzzle/board/tile_controller.h"
+
+#include "engine/core/strings.h"
+#include "engine/scene/camera.h"
+#include "engine/tween/tweens.h"
+#include "foundation/color_helper.h"
+#include "foundation/reference_holder.h"
+#include "foundation/vibration_manager.h"
+#include "puzzle/board/category_manager.h"
+#include "puzzle/content/data_loader.h"
+#include "puzzle/level/game_manager.h"
+
+namespace tandrel {
+namespace {
+
+constexpr float kUnreachableAlpha = 0.35f;
+constexpr Color kTextShadow = Color::Hex(0x2b2140, 0.25f);
+constexpr Vec2 kTextShadowOffset{0, -0.012f};
+constexpr float kStarRimShade = 0.78f;
+
+const CategoryMapGameData& CategoryOf(const TileController& tile) {
+  return ReferenceHolder::GameManager->currentCategoriesData.At(tile.GetCategoryID());
+}
+
+}  // namespace
+
+TileData TileData::OfWord(const std::string& wordId) {
+  const std::string categoryName = DataLoader::GetCategoryData(CategoryIdOf(wordId)).category;
+  return {wordId, DataLoader::GetWordData(wordId).word, CategoryNumberOf(wordId), categoryName};
+}
+
+Color TileController::DefaultColor() {
+  return ColorHelper::GetColor(ColorTypes::Default);
+}
+
+TileController* TileController::SelectableAt(Vec2 pixel) {
+  const BoxCollider* hit = Physics::OverlapPoint(Camera::Main().ScreenToWorld(pixel), kTileTouchLayer);
+  return hit ? hit->GetNode().Get<TileController>() : nullptr;
+}
+
+void TileController::Init(Vec2i cell, TileData data) {
+  ResetTile();
+  InitForEditor(cell, std::move(data));
+}
+
+void TileController::InitForEditor(Vec2i cell, TileData data) {
+  indicies = cell;
+  tileData = std::move(data);
+  view.wordText.SetText(ToUpper(tileData.word));
+  SetColliderSizeLarger();
+}
+
+void TileController::ResetTile() {
+  KillTweensOfBranch(GetNode());
+  for (Node* node : {&view.tilePivot.GetNode(), &view.outlineHolder, &view.content}) {
+    node->SetScale(1);
+    node->SetLocalPosition({0, 0});
+  }
+  view.tilePivot.SetAlpha(1);
+
+  value = 1;
+  isCompleted = isBoosted = isConnected = false;
+  ShowColoredCard(false);
+  SetOutlineColor(DefaultColor());
+  view.wordText.GetNode().SetActive(true);
+  view.stackFace.SetActive(false);
+  SetSelectionColliderStatus(true);
+  SetAsStarTile(false);
+}
+
+std::string TileController::GetNodeName() const {
+  return (value > 1 ? view.stackText : view.wordText).GetText();
+}
+
+Color TileController::CategoryColor() const {
+  return ColorHelper::GetColor(CategoryOf(*this).color);
+}
+
+Vec2 TileController::ScreenPosition() const {
+  return Camera::Main().WorldToScreen(GetNode().WorldPosition());
+}
+
+void TileController::ProcessSelectable() {
+  if (!isCompleted) SetSelectionColliderStatus(true);
+  SetTileFade(1);
+}
+
+void TileController::ProcessNonSelectable() {
+  SetSelectionColliderStatus(false);
+  SetTileFade(kUnreachableAlpha);
+}
+
+void TileController::SetTileFade(float alpha) {
+  fade.Kill();
+  if (view.tilePivot.Alpha() != alpha) fade = Fade(view.tilePivot, alpha, 0.2s);
+}
+
+void TileController::ConnectToLink(Color selectionColor) {
+  SetTileFade(1);
+  ShowColoredCard(true);
+  SetOutlineColor(selectionColor);
+  isConnected = true;
+  VibrationManager::Instance()->Light(2);
+}
+
+void TileController::DisconnectFromLink() {
+  isConnected = false;
+  if (IsTileACategory()) return;
+  ShowColoredCard(false);
+  SetOutlineColor(DefaultColor());
+  VibrationManager::Instance()->Light(2);
+}
+
+void TileController::ShowColoredCard(bool isColored) {
+  view.outline.GetNode().SetActive(isColored);
+  view.defaultOutline.GetNode().SetActive(!isColored);
+  view.wordText.SetColor(isColored ? kWhite
+                                   : ColorHelper::GetColorFromString(GameConstants::DefaultTextColor));
+  view.wordText.SetShadow(isColored ? kTextShadow : kTransparent, kTextShadowOffset);
+}
+
+void TileController::SetOutlineColor(Color color) {
+  if (!isBoosted) view.outline.SetColor(color);
+  RefreshStar();
+}
+
+void TileController::SetAsStarTile(bool status) {
+  view.star.GetNode().SetActive(status);
+  RefreshStar();
+}
+
+void TileController::RefreshStar() {
+  view.star.SetColor(view.outline.GetNode().IsActive() ? GetOutlineColor().Shaded(kStarRimShade) : kWhite);
+}
+
+void TileController::SetAsStacked(int count) {
+  const CategoryMapGameData& category = CategoryOf(*this);
+  value = count;
+  SetAsStarTile(false);
+  ShowColoredCard(true);
+  SetOutlineColor(CategoryColor());
+  view.wordText.GetNode().SetActive(false);
+  view.stackFace.SetActive(true);
+  view.stackText.SetText(std::to_string(count) + "/" + std::to_string(category.count));
+  view.icon.sprite = category.icon;
+  if (count >= category.count) OnTileCategoryCompleted();
+}
+
+// Crouches, hops and shrinks away.
+void TileController::OnTileCategoryCompleted() {
+  ReferenceHolder::GameManager->fingerUpAction = FingerUpAction::categoryCompleted;
+  isCompleted = true;
+  SetSelectionColliderStatus(false);
+  ReferenceHolder::CategoryManager->OnCategoryCompleted(*this);
+
+  shake.Complete();
+  Node& pivot = view.tilePivot.GetNode();
+  Sequence()
+      .Wait(0.05s)
+      .Then(ScaleY(pivot, 0.9f, 0.1s, Ease::InSine))
+      .Then(MoveLocalY(pivot, 0.065f, 0.15s, Ease::InSine))
+      .With(ScaleY(pivot, 1, 0.1s, Ease::InSine))
+      .Then(Scale(GetNode(), 0, 0.2s, Ease::InSine))
+      .With(Fade(view.outline, 0, 0.2s, Ease::OutSine))
+      .OnComplete([this] {
+        VibrationManager::Instance()->Heavy();
+        GetNode().SetActive(false);
+      });
+}
+
+void TileController::SetHintStatus() {
+  ShowColoredCard(true);
+  Sequence()
+      .Then(Scale(view.outlineHolder, 1.2f, 0.15s, Ease::InSine).From(0.5f))
+      .Then(Scale(view.outlineHolder, 1, 0.075s, Ease::OutSine));
+  SetOutlineColor(CategoryColor());
+  isBoosted = true;
+}
+
+void TileController::PunchEffect() {
+  if (IsTweening(view.outlineHolder)) return;
+  for (Node* node : {&view.content, &view.outlineHolder}) {
+    PunchScale(*node, Vec2{0.1f}, 0.4s, 1, 0.5f, Ease::OutCubic);
+  }
+}
+
+void TileController::Shake() {
+  shake.Complete();
+  shake = ShakePosition(view.tilePivot.GetNode(), 0.2s, 0.1f, 20);
+}
+
+void TileController::InitTileAnimation(Seconds delay) {
+  Node& node = GetNode();
+  node.SetActive(true);
+  node.SetScale(0);
+
+  const float restingY = node.LocalPosition().y;
+  const Easing spring = Easing::Elastic(Ease::InOutElastic, 2s);
+  Sequence()
+      .Wait(delay)
+      .Then(Scale(node, {1, 1.05f}, 0.25s, spring))
+      .With(MoveLocalY(node, restingY + 0.15f, 0.25s, spring))
+      .Then(Scale(node, 1, 0.15s, spring))
+      .With(MoveLocalY(node, restingY, 0.15s, Ease::OutSine));
+}
+
+void TileController::MoveToTarget(Vec2 targetPosition) {
+  MoveLocal(GetNode(), targetPosition, 0.35s, Easing::Elastic(Ease::InOutElastic, 1s));
+}
+
+}  // namespace tandrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/effects/particle_effect.h"
+#include "engine/scene/object_pool.h"
+#include "engine/ui/canvas.h"
+
+namespace tandrel {
+
+class TileController;
+
+// The short-lived things that show over a tile when a chain is released. Its node covers the screen.
+class TileEffects : public Component {
+ public:
+  struct View {
+    Prefab<CanvasGroup> heartLoseFloatingText;
+    Prefab<CanvasGroup> timeLoseFloatingText;
+    Prefab<CanvasGroup> timeWinFloatingText;
+    // Holds one text.
+    Prefab<CanvasGroup> starEarnedFloating;
+    // In camera units: a blank card, and the bursts of a merge and of a completed category.
+    Prefab<Graphic> mergingCard;
+    Prefab<ParticleEffect> mergeBurst;
+    Prefab<ParticleEffect> completionBurst;
+  };
+
+  explicit TileEffects(View view) : view(std::move(view)) {}
+
+  // The chain's cards slide into its last tile, which has just become the stack.
+  void PlayMerge(const std::vector<TileController*>& chain);
+  // The tween ends when the toast is gone.
+  Tween PlayHeartLoss(const TileController& tile);
+  void PlayFloatingTimeAnimation(const TileController& tile, bool isFail);
+  void OnStarEarned(const TileController& tile, int stars);
+
+ private:
+  Tween PopAndRise(CanvasGroup& toast, const TileController& tile, Tween::Callback betweenSteps = {});
+
+  View view;
+};
+
+}  // namespace tandrel

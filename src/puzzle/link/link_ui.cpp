@@ -1,0 +1,144 @@
+#include "puzzle/link/link_ui.h"
+
+#include <algorithm>
+
+#include "engine/tween/tweens.h"
+#include "foundation/reference_holder.h"
+#include "foundation/vibration_manager.h"
+#include "puzzle/board/tile_controller.h"
+
+namespace tandrel {
+namespace {
+
+// From a node to the dot beside it.
+constexpr float kStep = 123;
+constexpr int kNodeLimit = 4;
+constexpr int kDotsLimit = kNodeLimit - 1;
+constexpr float kFadeRate = 0.15f;
+constexpr Seconds kFadeTime = 0.1s;
+constexpr Seconds kMovementDuration = 0.4s;
+
+// `age` is 0 for the newest of `count` entries, of which the newest `limit` are centred.
+float RestingX(int age, int count, int limit) {
+  return static_cast<float>(std::min(count, limit) - 1 - 2 * age) * kStep;
+}
+
+// A newcomer starts to the right of where it will rest.
+float EntryX(int count, int limit) {
+  return static_cast<float>(std::min(count, limit + 1)) * kStep;
+}
+
+void SlideTo(Node& node, float x) {
+  MoveLocalX(node, x, kMovementDuration, Ease::OutCubic);
+}
+
+float WindowAlpha(int age) {
+  return 1 - kFadeRate * static_cast<float>(age);
+}
+
+}  // namespace
+
+LinkUI::LinkUI(View view) : view(view), nodePool(view.nodePrefab), dotPool(view.dotPrefab) {
+  ReferenceHolder::LinkUI = *this;
+}
+
+void LinkUI::AddNode(const TileController& addedTile, Color displayColor) {
+  CancelAnimateMatchCoroutine();
+  if (!nodes.empty()) AddDot(nodes.back()->view.background.GetColor());
+
+  NodeUI& node = *nodes.emplace_back(&nodePool.Spawn(GetNode()));
+  node.Show(addedTile, displayColor);
+  node.GetNode().SetLocalPosition({dots.empty() ? 0 : EntryX(static_cast<int>(nodes.size()), kNodeLimit), 0});
+  node.PlayNodeSpawnAnimation();
+  Arrange();
+}
+
+void LinkUI::AddDot(Color displayColor) {
+  Graphic& dot = *dots.emplace_back(&dotPool.Spawn(GetNode()));
+  dot.SetColor(displayColor);
+  dot.GetNode().SetLocalPosition({EntryX(static_cast<int>(dots.size()), kDotsLimit), 0});
+  Scale(dot.GetNode(), 1, 0.2s, Ease::InOutBounce).From(0);
+}
+
+void LinkUI::RemoveNode() {
+  DeleteNode(*nodes.back());
+  nodes.pop_back();
+  Graphic& dot = *dots.back();
+  dots.pop_back();
+  Scale(dot.GetNode(), 0, 0.1s, Ease::OutSine).OnComplete([this, &dot] { dotPool.Despawn(dot); });
+
+  for (const NodeUI* node : nodes) CompleteTweens(node->GetNode());
+  for (const Graphic* remaining : dots) CompleteTweens(remaining->GetNode());
+  Arrange();
+}
+
+void LinkUI::Arrange() {
+  const auto nodeCount = static_cast<int>(nodes.size());
+  for (int age = 0; age < nodeCount; ++age) {
+    NodeUI& node = *nodes[nodeCount - 1 - age];
+    SlideTo(node.GetNode(), RestingX(age, nodeCount, kNodeLimit));
+    const bool isShown = age < kNodeLimit;
+    Fade(node.view.canvasGroup, isShown ? WindowAlpha(age) : 0, kFadeTime,
+         isShown ? Ease::InSine : Ease::OutSine);
+  }
+  const auto dotCount = static_cast<int>(dots.size());
+  for (int age = 0; age < dotCount; ++age) {
+    Graphic& dot = *dots[dotCount - 1 - age];
+    SlideTo(dot.GetNode(), RestingX(age, dotCount, kDotsLimit));
+    dot.GetNode().SetActive(age < kDotsLimit);
+    if (age < kDotsLimit) Fade(dot, WindowAlpha(age), kFadeTime, Ease::InSine);
+  }
+}
+
+void LinkUI::SetBackgroundColor(Color displayColor) {
+  for (NodeUI* node : nodes) node->view.background.SetColor(displayColor);
+  for (Graphic* dot : dots) dot->SetColor(displayColor);
+}
+
+void LinkUI::RemoveAllNodes(bool playWrongLinkAnim, Seconds delay) {
+  if (playWrongLinkAnim) {
+    CompleteTweens(GetNode());
+    ShakePosition(GetNode(), 0.2s, 25, 60);
+    VibrationManager::Instance()->Light(2);
+  }
+  if (nodes.empty()) return;
+  DelayedCall(*this, delay, [this, oldNodes = std::exchange(nodes, {}), oldDots = std::exchange(dots, {})] {
+    for (NodeUI* node : oldNodes) DeleteNode(*node);
+    for (Graphic* dot : oldDots) dotPool.Despawn(*dot);
+  });
+}
+
+void LinkUI::DeleteNode(NodeUI& node) {
+  node.Shrink().OnComplete([this, &node] { nodePool.Despawn(node); });
+}
+
+void LinkUI::AnimateNewMatchFound(const TileController& newTile, Color displayColor) {
+  CancelAnimateMatchCoroutine();
+  newCategoryFoundNode = view.nodePrefab(GetNode());
+  newCategoryFoundNode->Show(newTile, displayColor);
+  newCategoryFoundNode->GetNode().SetActive(false);
+  newMatchCoroutine = Spawn(PopMatchNode(newCategoryFoundNode));
+}
+
+Task<> LinkUI::PopMatchNode(Ref<NodeUI> node) {
+  co_await Delay(0.18s);
+  node->GetNode().SetActive(true);
+  node->PlayNodeSpawnAnimation();
+  co_await Delay(0.55s);
+  co_await node->Shrink();
+  node->GetNode().Destroy();
+}
+
+void LinkUI::CancelAnimateMatchCoroutine() {
+  newMatchCoroutine.Stop();
+  if (newCategoryFoundNode) newCategoryFoundNode->GetNode().Destroy();
+}
+
+Node& LinkUI::SpecialNode(const TileController& lastTile) {
+  NodeUI& copy = view.nodeTutorialPrefab(view.topAreaHolder);
+  copy.Show(lastTile, lastTile.GetOutlineColor());
+  copy.GetNode().SetWorldPosition(lastTile.ScreenPosition());
+  return copy.GetNode();
+}
+
+}  // namespace tandrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace tandrel {
+
+class TileController;
+class TileEffects;
+
+// A blank word card, in camera units.
+TileController& AddTile(Node& parent);
+
+// The board and the drawn line, on the world canvas.
+void BuildBoard(Node& world);
+
+// The toasts and bursts of a release. It covers `screen`.
+TileEffects& AddTileEffects(Node& screen);
+
+}  // namespace tandrel

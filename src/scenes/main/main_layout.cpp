@@ -1,0 +1,65 @@
+#include "scenes/main/main_layout.h"
+
+#include "engine/scene/camera.h"
+#include "puzzle/board/camera_size_adjuster.h"
+#include "scenes/common_managers.h"
+#include "scenes/widgets.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+namespace {
+
+constexpr float kCoinTextSize = 72;
+
+Toast& AddCoinToast(Node& parent) {
+  Node& node = parent.AddChild("CoinToast");
+  Text& text = AddText(node, {}, "", Theme::kGold,
+                       {.size = kCoinTextSize, .shadowColor = Theme::kInk, .shadowOffset = {0, -5}});
+  return node.Add<Toast>(Toast::View{.text = text, .group = node.Add<CanvasGroup>()});
+}
+
+Node& AddBannerBackground(Node& canvas) {
+  Node& strip =
+      AddPanel(canvas, Across(Anchor::Bottom, 0, 0).WithPivot(Anchor::Top), Theme::kLilac).GetNode();
+  strip.SetActive(false);
+  return strip;
+}
+
+CanvasGroup& AddOverlay(Node& canvas) {
+  Node& blocker = AddBlocker(canvas);
+  AddPanel(blocker, Fill(), Theme::kDim);
+  auto& group = blocker.Add<CanvasGroup>(0.0f);
+  group.blocksRaycasts = false;
+  return group;
+}
+
+}  // namespace
+
+MainLayout BuildMainLayout(Node& root) {
+  AddCommonManagers(root);
+  Node& camera = root.AddChild("Camera");
+  camera.Add<Camera>();
+  camera.Add<CameraSizeAdjuster>();
+  Node& managers = root.AddChild("Managers");
+
+  AddGradient(AddCanvas(root, "Background", CanvasKind::Screen, Layer::kBackground), Fill(), Theme::kPage);
+  Node& world = AddCanvas(root, "World", CanvasKind::World, Layer::kBoard);
+  Node& canvas = AddCanvas(root, "Canvas", CanvasKind::Screen, Layer::kScreens);
+  Node& popupCanvas = AddCanvas(root, "Popups", CanvasKind::Screen, Layer::kPopups);
+  Node& priorityCanvas = AddCanvas(root, "Priority", CanvasKind::Screen, Layer::kPriority);
+
+  Node& screenRoot = canvas.AddChild("ScreenRoot", Fill());
+  CanvasGroup& overlay = AddOverlay(popupCanvas);
+  Node& popupRoot = popupCanvas.AddChild("PopupRoot", Fill());
+  auto& ui = managers.Add<UIManager>(UIManager::View{.canvasRect = canvas,
+                                                     .priorityCanvasRect = priorityCanvas,
+                                                     .bannerBackground = AddBannerBackground(canvas),
+                                                     .bannerHidePanel = overlay,
+                                                     .screenRoot = screenRoot,
+                                                     .popupRoot = popupRoot,
+                                                     .floatingText = AddToast,
+                                                     .coinFloatingText = AddCoinToast});
+  return {managers, world, canvas, screenRoot, popupRoot, priorityCanvas, ui};
+}
+
+}  // namespace tandrel

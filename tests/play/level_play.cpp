@@ -1,0 +1,141 @@
+#include "play/level_play.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "foundation/reference_holder.h"
+#include "levels/solver.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/board/line_of_sight.h"
+#include "puzzle/level/game_manager.h"
+
+namespace tandrel {
+namespace {
+
+// Of a completed stack.
+constexpr Seconds kLeavingTime = 0.6s;
+
+Layout LayoutOf(const Sight& sight) {
+  const TileGrid& grid = ReferenceHolder::GridManager->Grid();
+  Layout layout{.columns = grid.Columns(), .rows = grid.Rows(), .bank = {}};
+  std::map<int, int> wordsOnBoard;
+  for (const Sight::Tile& tile : sight.tiles) {
+    layout.cells[CellIndex({tile.column, tile.row})] = tile.category;
+    wordsOnBoard[tile.category] += tile.value;
+  }
+  for (const auto& [category, words] : wordsOnBoard) {
+    if (words < ReferenceHolder::GameManager->currentCategoriesData.At(category).count) {
+      layout.bank.push_back(category);
+    }
+  }
+  return layout;
+}
+
+// The chains that clear the board, or else any one link, or none.
+std::vector<Chain> PlanMoves(const Sight& sight) {
+  const Layout layout = LayoutOf(sight);
+  if (const auto solution = Solve(layout)) return *solution;
+  const BoardState state(layout);
+  for (CellSet tiles = state.Tiles(); tiles != 0;) {
+    const int cell = PopCell(tiles);
+    if (CellSet partners = state.Partners(cell)) return {{CellAt(cell), CellAt(PopCell(partners))}};
+  }
+  return {};
+}
+
+}  // namespace
+
+Scenario AtLevel(int level) {
+  return {.stored = {{"TutorialSceneCompleted", 1},
+                     {"PlayerLevel", level},
+                     {"FirstHeart", 1},
+                     {"FirstInventorySeen", 1},
+                     {"FirstInfoIntroductionSeen", 1},
+                     {"StarHuntInfoPopupSeen", 1}}};
+}
+
+Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::string>& bank, int level) {
+  std::vector<std::string> cells;
+  for (const std::string& row : rows) {
+    std::vector<std::string> ids = Split(row, ' ');
+    ids.resize(kMaxColumns, "0");
+    cells.insert(cells.end(), ids.begin(), ids.end());
+  }
+  cells.resize(kMaxCells, "0");
+
+  Scenario scenario = AtLevel(level);
+  scenario.remoteConfig[fmt::format("Level_{}", level)] = {
+      {"data", cells}, {"properties", {{"level_name", "test"}, {"inventory", bank}}}};
+  return scenario;
+}
+
+void EnterLevel(Game& game) {
+  game.WaitUntil([&] { return game.Look().HasButton("play") || !game.Look().tiles.empty(); });
+  if (game.Look().tiles.empty()) game.WaitAndTap("play");
+  WaitForPlay(game);
+}
+
+void WaitForPlay(Game& game) {
+  game.WaitUntil([&] {
+    const Sight sight = game.Look();
+    return sight.state == "Play" && sight.input && sight.popups.empty() && !sight.tiles.empty();
+  });
+}
+
+Sight::Tile TileAt(Game& game, Vec2i cell) {
+  const Sight sight = game.Look();
+  for (const Sight::Tile& tile : sight.tiles) {
+    if (Vec2i{tile.column, tile.row} == cell) return tile;
+  }
+  throw std::runtime_error(fmt::format("No tile at {}, {} in {}", cell.x, cell.y, sight.ToJson()));
+}
+
+void HoldChain(Game& game, const std::vector<Vec2i>& cells) {
+  game.Press(TileAt(game, cells.front()).position);
+  for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell) game.Move(TileAt(game, *cell).position);
+}
+
+void Link(Game& game, const std::vector<Vec2i>& cells) {
+  HoldChain(game, cells);
+  game.Release();
+}
+
+void MakeWrongLink(Game& game) {
+  const std::vector<Sight::Tile> tiles = game.Look().tiles;
+  const GridManager& board = *ReferenceHolder::GridManager;
+  for (const Sight::Tile& first : tiles) {
+    for (const Sight::Tile& second : tiles) {
+      const Chain pair{{first.column, first.row}, {second.column, second.row}};
+      if (first.category != second.category &&
+          CanSee(board.Grid().Columns(), board.SolidCells(), pair[0], pair[1])) {
+        return Link(game, pair);
+      }
+    }
+  }
+  throw std::runtime_error("No wrong link is possible.");
+}
+
+void PlayToWin(Game& game) {
+  constexpr int kMaxRounds = 100;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    game.WaitUntil([&] { return game.Look().state == "Play" && game.Look().popups.empty(); });
+    const std::vector<Chain> chains = PlanMoves(game.Look());
+    for (const Chain& chain : chains) Link(game, chain);
+    if (game.Look().tiles.empty() && ReferenceHolder::GridManager->InventoryCount() == 0) return;
+    if (!chains.empty()) continue;
+
+    if (ReferenceHolder::GridManager->IsTherePotentialMove()) {
+      game.Wait(kLeavingTime);
+      game.WaitAndTap("word-bank");
+    } else {
+      // A board that a refill has locked is found out at the next release.
+      game.TapAt(game.Look().tiles.front().position);
+    }
+  }
+  throw std::runtime_error("The level was not won: " + game.Look().ToJson());
+}
+
+}  // namespace tandrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "play/game.h"
+
+// Playing the board by pointer. A cell is (column from the left, row from the top).
+namespace tandrel {
+
+// A player at that level who has finished the tutorial and seen every introduction.
+Scenario AtLevel(int level);
+// The same with a board of one's own, as rows of word ids such as "35_1 52_1", and a word bank.
+Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::string>& bank = {},
+                 int level = 5);
+
+// Taps "play" if home comes up, and waits until the board takes touches.
+void EnterLevel(Game& game);
+void WaitForPlay(Game& game);
+
+// Throws when no tile is in play there.
+Sight::Tile TileAt(Game& game, Vec2i cell);
+// Presses on the first tile and moves through the others; `Link` also lets go.
+void HoldChain(Game& game, const std::vector<Vec2i>& cells);
+void Link(Game& game, const std::vector<Vec2i>& cells);
+// Links two neighbours of different categories.
+void MakeWrongLink(Game& game);
+// Plays on, with the word bank where it is needed, until the release that wins.
+void PlayToWin(Game& game);
+
+}  // namespace tandrel
