@@ -10,7 +10,6 @@ namespace tandrel {
 struct AudioClip {
   static constexpr int kSampleRate = 44'100;
 
-  std::string name;
   std::vector<std::int16_t> samples;
 };
 

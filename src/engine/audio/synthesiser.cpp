@@ -192,10 +192,10 @@ AudioClip LoadSound(const Sound& sound) {
   try {
     const auto recipe = Resources::LoadText("Sounds/" + sound.name);
     if (!recipe) throw std::runtime_error("it has no recipe");
-    return {sound.name, Synthesise(*recipe)};
+    return {Synthesise(*recipe)};
   } catch (const std::exception& error) {
     Log::Error("The sound \"{}\" cannot be made: {}", sound.name, error.what());
-    return {sound.name, {}};
+    return {};
   }
 }
 

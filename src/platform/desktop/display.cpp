@@ -46,6 +46,12 @@ Vec2i FitToDesktop(Vec2 screenSize) {
   return screenSize * std::clamp(std::min(scale.x, scale.y), kSmallestScale, 1.0f);
 }
 
+// Mesa leaks each time it is unloaded, and is slow to load again, so it stays for the life of the process.
+void KeepGraphicsDriverLoaded() {
+  [[maybe_unused]] static const bool isLoaded =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 void SetIcon(SDL_Window* window, const std::string& path) {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return;
@@ -103,6 +109,7 @@ std::unique_ptr<Display> Display::Offscreen(Vec2i screenSize) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads the events into which SDL would turn SIGINT and SIGTERM.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  KeepGraphicsDriverLoaded();
 
   auto state = std::make_unique<State>();
   state->Open("", screenSize, 0, 0);
