@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -32,8 +31,6 @@ inline constexpr std::array<std::pair<ColorTypes, std::string_view>, 11> colorTo
 Color GetColor(ColorTypes type);
 // Reads "#rrggbb"; anything else gives white.
 Color GetColorFromString(std::string_view colorString);
-// "RRGGBB".
-std::string GetStringFromColor(Color color);
 
 }  // namespace ColorHelper
 }  // namespace tandrel
