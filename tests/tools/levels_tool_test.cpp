@@ -103,5 +103,20 @@ TEST(LevelPreview, ShowsWordsOrATemplatesNumbersAndTheQuizHidesTheCategories) {
   EXPECT_THAT(RunTool("quiz 0 --key").out, testing::ContainsRegex("Fruits: [^\n]*APPLE"));
 }
 
+TEST(LevelPreview, DrawsTheLevelToAPictureOrSaysWhyNot) {
+  const TempFolder folder;
+  const auto picture = [&](const std::string& level) {
+    EXPECT_EQ(RunTool("show " + level + " --png " + (folder / "level.png").string()).errors, "");
+    return ReadFile(folder / "level.png").value_or("");
+  };
+  const std::string words = picture("31");
+  EXPECT_TRUE(words.starts_with("\x89PNG"));
+  EXPECT_TRUE(words != picture("31 --template"));
+
+  const Outcome failed = RunTool("show 31 --png " + (folder / "level.png/below.png").string());
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.errors, HasSubstr("below.png"));
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -11,6 +11,7 @@
 #include "levels/content_check.h"
 #include "levels/content_files.h"
 #include "levels/level_generator.h"
+#include "levels/preview.h"
 #include "levels/reports.h"
 #include "levels/series_builder.h"
 #include "platform/platform.h"
@@ -74,19 +75,19 @@ void Build(const Options& options, std::ostream& out) {
   write(LevelSeries::Daily(), dailyLevels);
 }
 
-void Preview(const LevelData& level, const std::string& resource, const Options& options, std::ostream& out) {
+void Preview(const LevelData& level, const std::string& resource, const std::string& png, std::ostream& out) {
   const std::vector<TileLabel> labels = LabelsOf(level, resource);
   out << resource << '\n' << DescribeBoard(labels);
-  (void)options;
+  if (!png.empty()) SavePreview(labels, png);
 }
 
 void Show(const Options& options, std::ostream& out) {
   const int number = options.numbers.front();
   if (options.isTemplate) {
-    Preview(DataLoader::LoadLevelTemplateData(number), DataLoader::TemplateResource(number), options, out);
+    Preview(DataLoader::LoadLevelTemplateData(number), DataLoader::TemplateResource(number), options.png, out);
   } else {
     Preview(options.isDaily ? DataLoader::LoadDailyLevelData(number) : DataLoader::LoadLevelData(number),
-            options.Series().resource(number), options, out);
+            options.Series().resource(number), options.png, out);
   }
 }
 
@@ -99,7 +100,8 @@ void Generate(const Options& options, std::ostream& out) {
     if (fault) throw ContentError(DataLoader::TemplateResource(id), *fault);
   }
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    Preview(levels[i], DataLoader::TemplateResource(options.numbers[i]), options, out);
+    const bool isLast = i + 1 == levels.size();
+ Preview(levels[i], DataLoader::TemplateResource(options.numbers[i]), isLast ? options.png : "", out);
   }
   if (!options.saveAs) return;
 
@@ -159,7 +161,7 @@ void DeclareCommands(CLI::App& app, Options& options, Command& chosen) {
   generate->add_option("--save-as", options.saveAs, "Save them as this level and the next ones")
       ->check(CLI::Range(0, kLargestNumber));
   for (CLI::App* command : {show, generate})
-    command->add_option("--png", options.png, "Also draw it to this file");
+    command->add_option("--png", options.png, "Also draw the last one to this file");
 
   CLI::App* quiz = add("quiz", Quiz, "Print the words of levels shuffled, to be sorted blind");
   addNumbers(quiz, "levels")->required();
@@ -189,7 +191,7 @@ int RunLevelsTool(std::vector<std::string> arguments, std::ostream& out, std::os
   Platform platform;
   platform.settings = std::make_unique<MemorySettingsStore>();
   const VirtualClock clock{DateTime()};
-  const Engine engine({.seed = options.seed, .resourceFolder = options.resources}, clock);
+  const Engine engine({.screenSize = kPreviewSize, .seed = options.seed, .resourceFolder = options.resources}, clock);
   try {
     command(options, out);
     return 0;
