@@ -84,7 +84,8 @@ void Preview(const LevelData& level, const std::string& resource, const std::str
 void Show(const Options& options, std::ostream& out) {
   const int number = options.numbers.front();
   if (options.isTemplate) {
-    Preview(DataLoader::LoadLevelTemplateData(number), DataLoader::TemplateResource(number), options.png, out);
+    Preview(DataLoader::LoadLevelTemplateData(number), DataLoader::TemplateResource(number), options.png,
+            out);
   } else {
     Preview(options.isDaily ? DataLoader::LoadDailyLevelData(number) : DataLoader::LoadLevelData(number),
             options.Series().resource(number), options.png, out);
@@ -101,7 +102,7 @@ void Generate(const Options& options, std::ostream& out) {
   }
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const bool isLast = i + 1 == levels.size();
- Preview(levels[i], DataLoader::TemplateResource(options.numbers[i]), isLast ? options.png : "", out);
+    Preview(levels[i], DataLoader::TemplateResource(options.numbers[i]), isLast ? options.png : "", out);
   }
   if (!options.saveAs) return;
 
@@ -191,7 +192,8 @@ int RunLevelsTool(std::vector<std::string> arguments, std::ostream& out, std::os
   Platform platform;
   platform.settings = std::make_unique<MemorySettingsStore>();
   const VirtualClock clock{DateTime()};
-  const Engine engine({.screenSize = kPreviewSize, .seed = options.seed, .resourceFolder = options.resources}, clock);
+  const Engine engine({.screenSize = kPreviewSize, .seed = options.seed, .resourceFolder = options.resources},
+                      clock);
   try {
     command(options, out);
     return 0;

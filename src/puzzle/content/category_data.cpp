@@ -16,7 +16,6 @@ void ReadFields(const Json& json, WordData& word) {
   ReadField(json, "word_id", word.wordId);
   ReadField(json, "word", word.word);
   ReadField(json, "incompatible_with", word.incompatibleWith);
-  ReadField(json, "description", word.description);
 }
 
 void ReadFields(const Json& json, CategoryData& category) {

@@ -14,7 +14,6 @@ struct WordData {
   std::string word;
   // Ids of the words and categories that must not share a level with this word.
   std::vector<std::string> incompatibleWith;
-  std::string description;
 };
 
 struct CategoryData {
