@@ -18,7 +18,13 @@ void DriverSecond(benchmark::State& state) {
   setup.utcNow = DateTime(2027, 3, 5, 12);
   Driver driver(setup);
   driver.Store().SetInt("TutorialSceneCompleted", 1);
-  driver.Wait(5s);
+  driver.Wait(3s);
+  if (const Sight sight = driver.Look(); sight.HasButton("accept")) {
+    driver.Press(sight.FindButton("accept")->position);
+    driver.Release();
+  }
+  driver.Wait(10s);
+  state.SetLabel(driver.Look().scene);
   for ([[maybe_unused]] auto iteration : state) driver.Wait(1s);
   state.counters["speed"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }

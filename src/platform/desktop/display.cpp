@@ -1,6 +1,7 @@
 #include "platform/desktop/display.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -43,7 +44,9 @@ Vec2i FitToDesktop(Vec2 screenSize) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) FailTo("measure the desktop");
   const Vec2 scale = Vec2(desktop.w, desktop.h) * kShareOfDesktop / screenSize;
-  return screenSize * std::clamp(std::min(scale.x, scale.y), kSmallestScale, 1.0f);
+  // The height follows from a whole width, so that rounding leaves no sliver of a bar.
+  const float width = std::floor(screenSize.x * std::clamp(std::min(scale.x, scale.y), kSmallestScale, 1.0f));
+  return {width, std::round(width * screenSize.y / screenSize.x)};
 }
 
 // Mesa leaks each time it is unloaded, and is slow to load again, so it stays for the life of the process.
