@@ -2,10 +2,18 @@
 
 #include "engine/core/screen.h"
 #include "engine/effects/toast.h"
+#include "engine/tween/tweens.h"
 #include "foundation/reference_holder.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/rewards/coin_area_controller.h"
 
 namespace tandrel {
+namespace {
+
+constexpr float kCoinAreaDrop = 500;
+constexpr Seconds kCoinAreaDropTime = 0.5s;
+
+}  // namespace
 
 UIManager::UIManager(View view) : view(std::move(view)) {
   ReferenceHolder::UIManager = *this;
@@ -52,6 +60,29 @@ void UIManager::SpawnCoinFloatingText(Vec2 position, int addedCoin) {
   Toast& toast = view.coinFloatingText(view.priorityCanvasRect);
   toast.GetNode().SetLocalPosition(position);
   toast.SetText("+" + std::to_string(addedCoin));
+}
+
+CoinAreaController& UIManager::CreateCoinArea() {
+  const Node& target = view.coinTargetArea;
+  if (!coinArea) coinArea = movingCoinArea = view.coinAreaPrefab(*target.Parent());
+
+  Node& counter = coinArea->GetNode();
+  CompleteTweens(counter);
+  Placement placement = target.GetPlacement();
+  placement.position += Vec2{75, kCoinAreaDrop};
+  placement.sizeDelta = counter.Size();
+  counter.SetPlacement(placement);
+  MoveY(counter, -kCoinAreaDrop, kCoinAreaDropTime, Ease::OutBack).Relative();
+  return *coinArea;
+}
+
+Task<> UIManager::HideCoinArea() {
+  const Ref<CoinAreaController> counter = movingCoinArea;
+  if (!counter) co_return;
+  CompleteTweens(counter->GetNode());
+  co_await MoveY(counter->GetNode(), kCoinAreaDrop, kCoinAreaDropTime, Ease::InBack).Relative();
+  // This also empties `coinArea`, unless a popup has put its own counter there meanwhile.
+  if (counter) counter->GetNode().Destroy();
 }
 
 }  // namespace tandrel

@@ -29,6 +29,9 @@ class UIManager : public Component {
     Node& popupRoot;
     Prefab<Toast> floatingText;
     Prefab<Toast> coinFloatingText;
+    Prefab<CoinAreaController> coinAreaPrefab;
+    // The temporary counter comes to rest a little to the right of it.
+    Node& coinTargetArea;
   };
 
   explicit UIManager(View view);
@@ -123,6 +126,7 @@ class UIManager : public Component {
   View view;
   std::vector<BaseScreen*> screens;
   std::vector<BasePopup*> popups;
+  Ref<CoinAreaController> movingCoinArea;
 };
 
 }  // namespace tandrel

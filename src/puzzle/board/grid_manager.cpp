@@ -53,10 +53,12 @@ std::vector<int> DrawStars(std::span<const StarRule> rules, int size) {
   return numbers;
 }
 
-// The board is busy between a stop and the next `Play`, and the boosters are off meanwhile.
+// The board is busy between a stop and the next `Play`, and the boosters are off meanwhile. So is the
+// settings button, or play would resume beneath its sheet.
 void SetLevelState(GameState state) {
   ReferenceHolder::GameManager->gameState = state;
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(state == GameState::Play);
+  GamePlayScreen::Instance()->SetTopButtonsStatus(state == GameState::Play);
 }
 
 bool IsCategoryMatch(const TileController& first, const TileController& second) {

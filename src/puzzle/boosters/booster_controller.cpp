@@ -14,6 +14,8 @@
 #include "services/analytics/level_events.h"
 #include "services/firebase_manager.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/popups/booster_purchase_popup.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -125,8 +127,10 @@ void BoosterController::OnClicked(BoosterType type) {
   }
 }
 
-void BoosterController::TryPurchaseBooster(BoosterType /*type*/) {
-  ReferenceHolder::GameManager->gameState = GameState::Stop;
+void BoosterController::TryPurchaseBooster(BoosterType type) {
+  UIManager& ui = *ReferenceHolder::UIManager;
+  StartRoutine(type == BoosterType::hint ? ui.ShowBandPopup<HintPurchasedPopup>()
+                                         : ui.ShowBandPopup<ShufflePurchasedPopup>());
 }
 
 }  // namespace tandrel

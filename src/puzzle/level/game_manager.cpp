@@ -23,8 +23,13 @@
 #include "services/analytics/level_events.h"
 #include "services/firebase_manager.h"
 #include "services/marketing_events_helper.h"
+#include "ui/home/home_screen_controller.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/popups/daily_challenges_time_finished_popup.h"
+#include "ui/popups/out_of_lives_popup.h"
+#include "ui/popups/shuffle_popup.h"
+#include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
 
 namespace tandrel {
@@ -50,6 +55,10 @@ GridManager& Board() {
 
 GamePlayScreen& Hud() {
   return *GamePlayScreen::Instance();
+}
+
+UIManager& Ui() {
+  return *ReferenceHolder::UIManager;
 }
 
 HintController& Hints() {
@@ -155,7 +164,8 @@ bool GameManager::BuildBoard(const LevelData& level) {
 void GameManager::AbandonLevel() {
   gameState = GameState::Stop;
   ClearDictionary();
-  ReferenceHolder::UIManager->SpawnFloatingText({0, 0}, "This level can't be loaded.", 46);
+  Ui().SpawnFloatingText({0, 0}, "This level can't be loaded.", 46);
+  HomeScreenController::Instance()->GamePanelToHome(BackToHomeTrigger::level_end, false);
 }
 
 void GameManager::SetInitialParameters() {
@@ -396,6 +406,13 @@ Task<> GameManager::WinSequence() {
   VibrationManager::Instance()->Success();
   ClearDictionary();
   Board().ClearGrid();
+
+  HomeScreenController& panels = *HomeScreenController::Instance();
+  if (isDailyLevel) {
+    panels.GamePanelToDailyChallengeScreen();
+  } else {
+    panels.GamePanelToSuccessPanel();
+  }
 }
 
 void GameManager::HaltPlay() {
@@ -414,21 +431,26 @@ void GameManager::FailedOutOfLives() {
   PersistenceManager::IsFirstTry.Set(0);
   FailLevel();
   ReferenceHolder::HeartUI->KillAllHeart();
+  StartRoutine(Ui().ShowBandPopup<OutOfLivesPopup>());
 }
 
 void GameManager::FailedDailyTimeFinished() {
   if (gameState == GameState::Stop) return;
   FailLevel();
+  StartRoutine(Ui().ShowBandPopup<DailyChallengesTimeFinishedPopup>());
 }
 
 void GameManager::FailedNoMoreMove() {
   PersistenceManager::IsFirstTry.Set(0);
   HaltPlay();
+  Hud().SetTopButtonsStatus(false);
+  StartRoutine(Ui().ShowPopup<ShufflePopup>());
 }
 
 void GameManager::AddHeart() {
   if (!isDailyLevel) Health().IncreaseHealth();
   FirebaseManager::SendEvent(EgoPurchaseAnalyticsEvent{Ego::ad});
+  Ui().GetPopup<OutOfLivesPopup>()->HideBandPopupAfterAd();
   Timer().ResetAndStartGameplayTimer();
   ++egoHeart;
   Hud().SetInteractableBoosterButtons(true);
@@ -445,10 +467,10 @@ void GameManager::AddDailyChallengesDuration(int duration) {
 }
 
 Task<> GameManager::ResumeWithTime(int duration) {
+  co_await Ui().GetPopup<DailyChallengesTimeFinishedPopup>()->HideBandPopup(true);
   Hud().SetInteractableBoosterButtons(true);
   Hud().SetDailyChallengesTimer(duration);
   gameState = GameState::Play;
-  co_return;
 }
 
 void GameManager::SendLevelEndFirebaseEvent(LevelStatus status) {

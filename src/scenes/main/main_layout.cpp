@@ -3,6 +3,7 @@
 #include "engine/scene/camera.h"
 #include "puzzle/board/camera_size_adjuster.h"
 #include "scenes/common_managers.h"
+#include "scenes/rewards/coin_counter.h"
 #include "scenes/widgets.h"
 #include "ui/ui_manager.h"
 
@@ -51,6 +52,7 @@ MainLayout BuildMainLayout(Node& root) {
   Node& screenRoot = canvas.AddChild("ScreenRoot", Fill());
   CanvasGroup& overlay = AddOverlay(popupCanvas);
   Node& popupRoot = popupCanvas.AddChild("PopupRoot", Fill());
+  Node& coinTarget = priorityCanvas.AddChild("CoinTarget", At(Anchor::TopLeft, {118, -180}));
   auto& ui = managers.Add<UIManager>(UIManager::View{.canvasRect = canvas,
                                                      .priorityCanvasRect = priorityCanvas,
                                                      .bannerBackground = AddBannerBackground(canvas),
@@ -58,7 +60,9 @@ MainLayout BuildMainLayout(Node& root) {
                                                      .screenRoot = screenRoot,
                                                      .popupRoot = popupRoot,
                                                      .floatingText = AddToast,
-                                                     .coinFloatingText = AddCoinToast});
+                                                     .coinFloatingText = AddCoinToast,
+                                                     .coinAreaPrefab = AddTemporaryCoinCounter,
+                                                     .coinTargetArea = coinTarget});
   return {managers, world, canvas, screenRoot, popupRoot, priorityCanvas, ui};
 }
 

@@ -1,16 +1,42 @@
 #include "scenes/main/main_scene.h"
 
+#include "scenes/common_managers.h"
+#include "scenes/home/home_layout.h"
 #include "scenes/level/level_layout.h"
+#include "scenes/popups/level_popups.h"
+#include "scenes/popups/settings_layout.h"
+#include "scenes/win/win_layout.h"
+#include "ui/home/game_panel_animation_manager.h"
+#include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/level/top_bar_ui.h"
 
 namespace tandrel {
+namespace {
 
+void AddGamePanelAnimations(const MainLayout& layout, const LevelScreenLayout& level) {
+  TopBarUI& topBar = level.screen.view.topBar;
+  AddManager<GamePanelAnimationManager>(layout.managers, GamePanelAnimationManager::View{
+                                                             .gamePanel = level.screen.GetNode(),
+                                                             .top = topBar.GetNode(),
+                                                             .levelText = topBar.view.levelText.GetNode(),
+                                                             .settingsButton = level.settings.node,
+                                                         });
+}
+
+}  // namespace
+
+// What is built later lies above what is built earlier, and starts after it.
 void BuildMainScene(Node& root) {
   const MainLayout layout = BuildMainLayout(root);
+  BuildWinScreen(layout);
   const LevelScreenLayout level = BuildLevel(layout);
+  AddGamePanelAnimations(layout, level);
+  const HomeLayout home = BuildHome(layout);
+  level.settings.OnClick(home.controller, &HomeScreenController::OpenSettingsPopup);
 
-  level.screen.GetNode().SetActive(true);
-  level.screen.Spawn(level.screen.SetScreen(false));
+  BuildLevelPopups(layout);
+  BuildSettingsPopup(layout);
 }
 
 }  // namespace tandrel

@@ -32,16 +32,19 @@ class ScreenNavigationTest : public PlatformTest {
     const MainLayout layout = BuildMainLayout(root);
     bar = &layout.canvas.AddChild("bar");
     line = &layout.canvas.AddChild("line");
-    home = AddScreen<HomeScreen>(layout.screenRoot, 300, HomeScreen::View{*bar, layout.canvas.AddChild("banner")});
+    home = AddScreen<HomeScreen>(layout.screenRoot, 300,
+                                 HomeScreen::View{*bar, layout.canvas.AddChild("banner")});
     daily = AddScreen<DailyChallengeScreen>(layout.screenRoot, -1080);
     leaderboard = AddScreen<LeaderboardScreen>(layout.screenRoot, 1080);
     result = AddScreen<LevelSuccessScreen>(layout.screenRoot, 0);
-    tabs = &layout.managers.Add<MainScreenButtons>(MainScreenButtons::View{AddTab(*bar), AddTab(*bar), AddTab(*bar), *line});
+    tabs = &layout.managers.Add<MainScreenButtons>(
+        MainScreenButtons::View{AddTab(*bar), AddTab(*bar), AddTab(*bar), *line});
   }
 
   // Of the daily, home and leaderboard screens.
   std::array<float, 3> Positions() const {
-    return {daily->GetNode().AnchoredPosition().x, home->GetNode().AnchoredPosition().x, leaderboard->GetNode().AnchoredPosition().x};
+    return {daily->GetNode().AnchoredPosition().x, home->GetNode().AnchoredPosition().x,
+            leaderboard->GetNode().AnchoredPosition().x};
   }
 
   void ExpectTab(int index, std::array<float, 3> positions) {
