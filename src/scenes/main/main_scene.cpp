@@ -1,5 +1,6 @@
 #include "scenes/main/main_scene.h"
 
+#include "liveops/live_ops_manager.h"
 #include "scenes/common_managers.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/level/level_layout.h"
@@ -29,6 +30,7 @@ void AddGamePanelAnimations(const MainLayout& layout, const LevelScreenLayout& l
 // What is built later lies above what is built earlier, and starts after it.
 void BuildMainScene(Node& root) {
   const MainLayout layout = BuildMainLayout(root);
+  if (!LiveOpsManager::Find()) AddManager<LiveOpsManager>(layout.managers);
   BuildWinScreen(layout);
   const LevelScreenLayout level = BuildLevel(layout);
   AddGamePanelAnimations(layout, level);
