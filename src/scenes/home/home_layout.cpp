@@ -84,8 +84,9 @@ HomeLayout BuildHome(const MainLayout& layout) {
   const ButtonWidget settings =
       AddIconButton(main, "settings", At(Anchor::Top, {kTopButtonX, 0}, kTopButtonSize), kWhite, "icon_gear",
                     Theme::kMutedInk);
-  const ButtonWidget noAds = AddIconButton(
-      main, "no-ads", At(Anchor::Top, {kTopButtonX, kNoAdsY}, kTopButtonSize), kWhite, "no_ads");
+  const ButtonWidget noAds =
+      AddButton(main, "no-ads", At(Anchor::Top, {kTopButtonX, kNoAdsY}, kTopButtonSize), kWhite);
+  AddImage(noAds.face, Fill(6), "no_ads");
 
   Node& bar = menu.AddChild("NavigationBar", Across(Anchor::Bottom, 0, kBarHeight).WithPivot(Anchor::Bottom));
   Node& barBackground = AddPanel(bar, Fill(0, 0, 0, -300), kWhite).GetNode();

@@ -14,6 +14,8 @@ constexpr float kCoinTextSize = 72;
 
 Toast& AddCoinToast(Node& parent) {
   Node& node = parent.AddChild("CoinToast");
+  // Above the coins that it announces.
+  node.SetSortingOrder(Layer::kPriority + 1);
   Text& text = AddText(node, {}, "", Theme::kGold,
                        {.size = kCoinTextSize, .shadowColor = Theme::kInk, .shadowOffset = {0, -5}});
   return node.Add<Toast>(Toast::View{.text = text, .group = node.Add<CanvasGroup>()});

@@ -196,7 +196,7 @@ void BuildBoosterPopup(Node& popupRoot, std::string name, const BoosterLooks& lo
 }
 
 void BuildShufflePopup(Node& popupRoot) {
-  const BasePopup::View view = AddPopupShell(popupRoot, "ShufflePopup", Centered({0, 0}, {820, 260}));
+  const BasePopup::View view = AddPopupShell(popupRoot, "ShufflePopup", At({0.5f, 0.7f}, {0, 0}, {820, 260}));
   Node& panel = view.popup;
   AddPanel(panel, Fill(-20, 0, -20, -40), Theme::kShadow, Theme::kLargeRadius).style.blur = 40;
   AddCard(panel, Fill(), Theme::kBlue, Theme::kLargeRadius);
@@ -214,7 +214,7 @@ void BuildLevelPopups(const MainLayout& layout) {
   BuildShufflePopup(root);
   BuildBoosterPopup<HintPurchasedPopup>(
       root, "HintPurchasedPopup",
-      {"More Hints", "Stuck? A hint shows you words that belong together.", "hint", Theme::kViolet});
+      {"More Hints", "A hint shows words that belong together.", "hint", Theme::kViolet});
   BuildBoosterPopup<ShufflePurchasedPopup>(
       root, "ShufflePurchasedPopup",
       {"More Shuffles", "Mix up the board to open new links.", "shuffle_booster", Theme::kBlue});

@@ -7,7 +7,7 @@
 namespace tandrel {
 namespace {
 
-constexpr Vec2 kBadgeSize{190, 190};
+constexpr Vec2 kBadgeSize{156, 156};
 
 ParticleSettings CoinStream() {
   return {.sprites = {Sprite::Art("coin")},
@@ -44,8 +44,8 @@ UIAnimationManager::BadgePrefab BadgePrefab(std::string art) {
 BadgeLooks AddBadgeLooks(Node& parent, std::string art) {
   AddImage(parent, Fill(-110), "glow");
   Image& icon = AddImage(parent, Fill(), std::move(art));
-  Node& pill = AddPanel(parent, At(Anchor::Bottom, {0, -22}, {136, 76}), Theme::kInk, kFullyRound).GetNode();
-  return {icon, AddText(pill, Fill(14, 0, 14, 0), "", kWhite, Theme::kButtonText)};
+  Node& pill = AddPanel(parent, At(Anchor::Bottom, {0, -26}, {132, 68}), Theme::kInk, kFullyRound).GetNode();
+  return {icon, AddText(pill, Fill(14, 0, 14, 0), "", kWhite, Theme::kBodyText + 6)};
 }
 
 void BuildRewardAnimations(const MainLayout& layout, Node& playButton) {

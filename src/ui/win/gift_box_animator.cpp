@@ -7,7 +7,9 @@ namespace tandrel {
 namespace {
 
 constexpr float kRestingGlow = 0.45f;
-constexpr Vec2 kLidFlight{290, 40};
+// The lid flies up this far, and comes down to lean beside the box.
+constexpr float kLidRise = 170;
+constexpr Vec2 kLidLanding{262, -128};
 
 }  // namespace
 
@@ -41,9 +43,10 @@ void GiftBoxAnimator::Open() {
       })
       .Then(Scale(view.box, 1, 0.35s, Ease::OutBack))
       .With(Fade(view.glow, 1, 0.2s))
-      .With(MoveX(lid, lidPosition.x + kLidFlight.x, 0.45s, Ease::OutCubic))
-      .With(MoveY(lid, lidPosition.y + kLidFlight.y, 0.45s, Easing::Back(Ease::OutBack, 14)))
-      .With(Rotate(lid, -32, 0.45s));
+      .With(MoveX(lid, lidPosition.x + kLidLanding.x, 0.5s))
+      .With(Rotate(lid, -22, 0.5s))
+      .With(MoveY(lid, lidPosition.y + kLidRise, 0.22s))
+      .With(MoveY(lid, lidPosition.y + kLidLanding.y, 0.7s, Ease::OutBounce).Delayed(0.22s));
 }
 
 }  // namespace tandrel

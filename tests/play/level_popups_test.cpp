@@ -1,0 +1,244 @@
+#include "foundation/reference_holder.h"
+#include "play/level_play.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/board/tile_controller.h"
+#include "puzzle/hearts/health_controller.h"
+#include "puzzle/level/game_manager.h"
+#include "ui/home/home_screen_controller.h"
+#include "ui/level/game_play_screen.h"
+
+namespace tandrel {
+namespace {
+
+using testing::ElementsAre;
+
+// Fruits above animals, on a level that has no Star Hunt yet.
+Scenario SmallBoard() {
+  return OnBoard({"35_1 35_2 35_3", "52_1 52_2 52_3"}, {}, 3);
+}
+
+void LoseAllHearts(Game& game) {
+  for (int heart = 0; heart < 3; ++heart) {
+    WaitForPlay(game);
+    MakeWrongLink(game);
+    game.Wait(1s);
+  }
+  game.WaitForButton("revive");
+}
+
+void RunOutOfTime(Game& game) {
+  WaitForPlay(game);
+  GamePlayScreen::Instance()->SetDailyChallengesTimer(2);
+  game.WaitForButton("revive");
+}
+
+void EnterDailyLevel(Game& game) {
+  game.WaitForButton("play");
+  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  WaitForPlay(game);
+}
+
+int Hearts() {
+  return HealthController::Instance()->CurrentHealth();
+}
+
+int SecondsLeft() {
+  return GamePlayScreen::Instance()->DailyRemainingTime();
+}
+
+void ExpectSpending(const Game& game, std::string_view item, int price, int count) {
+  const auto events = game.Events("coin_spend");
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["item_name"], item);
+  EXPECT_EQ(events.back()["spent_coin_amount"], price);
+  EXPECT_EQ(events.back()["purchase_count"], count);
+}
+
+TEST(OutOfHearts, NineHundredCoinsBuyAllHeartsAndTheLevelCanStillBeWon) {
+  Game game(SmallBoard());
+  game.Store().SetInt("PlayerCoin", 900);
+  EnterLevel(game);
+  LoseAllHearts(game);
+  EXPECT_THAT(game.Look().popups, ElementsAre("OutOfLivesPopup"));
+  EXPECT_EQ(game.Look().state, "Stop");
+
+  game.Tap("revive");
+  WaitForPlay(game);
+  EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 0);
+  EXPECT_EQ(Hearts(), 3);
+  EXPECT_TRUE(game.Look().HasButton("hint"));
+  EXPECT_EQ(game.Events("ego_purchase").at(0)["type"], "coin");
+  ExpectSpending(game, "ego_heart", 900, 3);
+
+  PlayToWin(game);
+  EXPECT_EQ(game.Events("level_end").back()["status"], "win");
+  EXPECT_EQ(game.Events("level_end").back()["ego_heart"], 0);
+}
+
+TEST(OutOfHearts, OneCoinTooFewBuysNothing) {
+  Game game(SmallBoard());
+  game.Store().SetInt("PlayerCoin", 899);
+  EnterLevel(game);
+  LoseAllHearts(game);
+
+  game.Tap("revive");
+  game.Wait(1s);
+  EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 899);
+  EXPECT_EQ(Hearts(), 0);
+  EXPECT_EQ(game.Look().state, "Break");
+  EXPECT_TRUE(game.Look().HasPopup("OutOfLivesPopup"));
+  EXPECT_TRUE(game.Events("coin_spend").empty());
+}
+
+TEST(OutOfHearts, GivingUpOffersAnotherTryOrTheWayHome) {
+  Game game(SmallBoard());
+  EnterLevel(game);
+  Link(game, {{0, 0}, {1, 0}});
+  LoseAllHearts(game);
+
+  // The popup is still under the finger as it leaves.
+  const Vec2 revive = game.Look().FindButton("revive")->position;
+  game.Tap("close");
+  game.TapAt(revive);
+  game.WaitAndTap("try-again");
+  WaitForPlay(game);
+  EXPECT_TRUE(game.Events("coin_spend").empty());
+  EXPECT_EQ(game.Look().tiles.size(), 6u);
+  EXPECT_EQ(Hearts(), 3);
+  EXPECT_EQ(game.Events("level_start").back()["trigger"], "try_again");
+
+  LoseAllHearts(game);
+  game.Tap("close");
+  game.WaitForButton("try-again");
+  game.Tap("close");
+  game.WaitForButton("play");
+  EXPECT_TRUE(game.Look().popups.empty());
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 3);
+  EXPECT_EQ(game.Events("level_end").size(), 2u);
+  EXPECT_EQ(game.Events("back_home").at(0)["trigger"], "level_end");
+}
+
+TEST(OutOfHearts, WithStarsFoundTheFirstCloseOnlyWarns) {
+  Game game(SmallBoard());
+  EnterLevel(game);
+  for (TileController* tile : ReferenceHolder::GridManager->Grid()) tile->SetAsStarTile(true);
+  Link(game, {{0, 0}, {1, 0}});
+
+  // The second time shows that the warning is put away again.
+  for (const char* answer : {"revive", "close"}) {
+    LoseAllHearts(game);
+    EXPECT_TRUE(game.Look().HasText("Get more hearts and keep playing!"));
+    EXPECT_FALSE(game.Look().HasText("+2"));
+    game.Tap("close");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Look().HasText("Get more hearts and keep playing!"));
+    EXPECT_TRUE(game.Look().HasText("+2"));
+    game.Tap(answer);
+  }
+  game.WaitForButton("try-again");
+}
+
+TEST(TimeOver, CoinsBuyAMinuteAndAnotherTryStartsWithTheFullTime) {
+  Game game(AtLevel(3));
+  game.Store().SetInt("PlayerCoin", 900);
+  EnterDailyLevel(game);
+  const int fullTime = game.Events("daily_level_start").at(0)["time"];
+  RunOutOfTime(game);
+  EXPECT_THAT(game.Look().popups, ElementsAre("DailyChallengesTimeFinishedPopup"));
+
+  game.Tap("revive");
+  WaitForPlay(game);
+  EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 0);
+  ExpectSpending(game, "ego_time", 900, 60);
+  EXPECT_LT(game.Events("coin_spend").back()["level_no"], 0);
+  game.Wait(5s);
+  EXPECT_NEAR(SecondsLeft(), 55, 1);
+
+  RunOutOfTime(game);
+  game.Tap("close");
+  game.WaitAndTap("try-again");
+  EXPECT_EQ(SecondsLeft(), fullTime);
+  WaitForPlay(game);
+  game.Wait(5s);
+  EXPECT_NEAR(SecondsLeft(), fullTime - 5, 1);
+}
+
+TEST(QuitSheet, ClosingItResumesAndQuittingLeadsHome) {
+  Game game(SmallBoard());
+  EnterLevel(game);
+  for (const char* answer : {"close", "continue", "quit"}) {
+    WaitForPlay(game);
+    game.WaitAndTap("settings");
+    game.WaitAndTap("home");
+    game.WaitUntil([&] {
+      EXPECT_EQ(game.Look().state, "Stop");
+      return game.Look().HasButton("quit");
+    });
+    EXPECT_TRUE(game.Events("level_end").empty());
+    game.WaitAndTap(answer);
+  }
+
+  game.WaitForButton("play");
+  EXPECT_TRUE(game.Look().tiles.empty());
+  EXPECT_EQ(game.Events("level_end").at(0)["status"], "quit");
+  EXPECT_EQ(game.Events("back_home").at(0)["trigger"], "back");
+  EXPECT_EQ(game.Store().GetInt("IsFirstTry", 1), 0);
+  EnterLevel(game);
+}
+
+TEST(BoosterPacks, EachIsSoldAtItsPriceAndNotForACoinLess) {
+  struct Case {
+    std::string booster;
+    std::string key;
+    int amount;
+    int price;
+  };
+  const Case cases[] = {
+      {"hint", "BoosterHintCount", 3, 1900},        {"hint", "BoosterHintCount", 10, 5500},
+      {"hint", "BoosterHintCount", 20, 8000},       {"shuffle", "BoosterShuffleCount", 3, 900},
+      {"shuffle", "BoosterShuffleCount", 10, 2700}, {"shuffle", "BoosterShuffleCount", 20, 4500},
+  };
+  for (const Case& pack : cases) {
+    for (const int missing : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << pack.amount << " " << pack.booster << ", missing " << missing);
+      Game game(AtLevel(7));
+      game.Store().SetInt(pack.key, 0);
+      game.Store().SetInt("PlayerCoin", pack.price - missing);
+      EnterLevel(game);
+      game.WaitAndTap(pack.booster);
+      game.WaitAndTap("buy-" + std::to_string(pack.amount));
+
+      EXPECT_EQ(game.Store().GetInt(pack.key), missing ? 0 : pack.amount);
+      EXPECT_EQ(game.Store().GetInt("PlayerCoin"), missing ? pack.price - 1 : 0);
+      if (missing) {
+        EXPECT_EQ(game.Look().state, "Break");
+        EXPECT_EQ(game.Events("booster_shop_open").at(0)["booster"], pack.booster);
+      } else {
+        WaitForPlay(game);
+        EXPECT_TRUE(game.Look().HasText(std::to_string(pack.amount)));
+        ExpectSpending(game, pack.booster, pack.price, pack.amount);
+      }
+    }
+  }
+}
+
+TEST(FreeShuffle, AStuckBoardIsShuffledForNothingAndPlayGoesOn) {
+  Game game(OnBoard({"35_1 52_1 35_2"}, {}, 3));
+  game.Store().SetInt("BoosterShuffleCount", 2);
+  EnterLevel(game);
+  game.TapAt(TileAt(game, {0, 0}).position);
+
+  game.WaitUntil([&] {
+    EXPECT_FALSE(game.Look().HasButton("settings")) << "play would resume beneath the sheet";
+    return game.Look().HasPopup("ShufflePopup");
+  });
+  EXPECT_EQ(game.Look().state, "Stop");
+  WaitForPlay(game);
+  EXPECT_TRUE(ReferenceHolder::GridManager->IsThereValidMove());
+  EXPECT_TRUE(game.Look().HasButton("settings"));
+  EXPECT_EQ(game.Store().GetInt("BoosterShuffleCount"), 2);
+  EXPECT_EQ(game.Store().GetInt("IsFirstTry", 1), 0);
+}
+
+}  // namespace
+}  // namespace tandrel

@@ -1,0 +1,152 @@
+#include "play/level_play.h"
+#include "ui/home/home_panel_animation_manager.h"
+#include "ui/home/home_screen_controller.h"
+
+namespace tandrel {
+namespace {
+
+std::vector<std::string> Triggers(const Game& game, std::string_view event) {
+  std::vector<std::string> triggers;
+  for (const auto& params : game.Events(event)) triggers.push_back(params["trigger"]);
+  return triggers;
+}
+
+void WinLevel(Game& game) {
+  PlayToWin(game);
+  game.WaitForButton("next");
+}
+
+TEST(PanelFlow, ANewPlayerSkipsHomeAndPlaysLevelAfterLevel) {
+  Game game(AtLevel(1));
+  game.WaitUntil([&] {
+    EXPECT_FALSE(game.Look().HasButton("play"));
+    return !game.Look().tiles.empty();
+  });
+
+  for (int level = 1; level <= 2; ++level) {
+    WaitForPlay(game);
+    EXPECT_TRUE(game.Look().HasText("Level " + std::to_string(level)));
+    WinLevel(game);
+    EXPECT_TRUE(game.Look().HasText(std::to_string(level) + " of 4"));
+    game.WaitAndTap(level == 1 ? "next" : "home");
+  }
+
+  game.WaitForButton("play");
+  EXPECT_TRUE(game.Look().HasText("Level 3"));
+  EnterLevel(game);
+  EXPECT_THAT(Triggers(game, "level_start"), testing::ElementsAre("main", "level_win", "main"));
+  EXPECT_THAT(Triggers(game, "back_home"), testing::ElementsAre("level_end"));
+  EXPECT_TRUE(game.Events("progress_gift_claim").empty());
+}
+
+TEST(PanelFlow, TheGiftIsGrantedOnceWhenTheWinScreenAppearsAndThenComesOutOfItsBox) {
+  Game game(AtLevel(4));
+  game.Store().SetInt("BoosterHintCount", 7);
+  EnterLevel(game);
+  PlayToWin(game);
+
+  game.WaitUntil([&] { return game.Look().HasText("COMPLETED"); });
+  EXPECT_EQ(game.Store().GetInt("BoosterHintCount"), 8);
+  game.WaitUntil([&] { return game.Look().HasText("+1"); });
+  EXPECT_TRUE(game.Look().HasText("4 of 4"));
+
+  game.Tap("next");
+  game.WaitUntil([&] { return !game.Look().HasText("COMPLETED"); });
+  EXPECT_EQ(game.Store().GetInt("BoosterHintCount"), 8);
+  const auto claims = game.Events("progress_gift_claim");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]["level_no"], 4);
+  EXPECT_EQ(claims[0]["reward_content"], R"({"reward":{hint}, "count":{1}})");
+}
+
+TEST(PanelFlow, OnTheLevelThatUnlocksTheStarHuntTheWayOnLeadsHome) {
+  Scenario scenario = AtLevel(4);
+  scenario.stored.erase("StarHuntInfoPopupSeen");
+  Game game(scenario);
+  EnterLevel(game);
+  WinLevel(game);
+
+  EXPECT_TRUE(game.Look().HasText("Continue"));
+  game.Tap("next");
+  game.Wait(2s);
+  EXPECT_THAT(Triggers(game, "back_home"), testing::ElementsAre("level_end"));
+  EXPECT_TRUE(game.Look().tiles.empty());
+}
+
+TEST(PanelFlow, ALevelThatCannotBeBuiltSendsThePlayerHome) {
+  // There is no file for it.
+  Game game(AtLevel(-3));
+  game.AllowExceptions();
+  game.WaitAndTap("play");
+  game.WaitUntil([&] { return game.Look().HasText("This level can't be loaded."); });
+
+  game.WaitForButton("play");
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), -3);
+}
+
+TEST(PanelFlow, AWonDailyLevelReturnsToTheCalendarAndIsNotPlayedAgainFromHome) {
+  Game game(AtLevel(3));
+  game.WaitForButton("play");
+  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  WaitForPlay(game);
+  EXPECT_THAT(Triggers(game, "daily_level_start"), testing::ElementsAre("daily_main"));
+  PlayToWin(game);
+
+  game.WaitForButton("tab-home");
+  EXPECT_FALSE(game.Look().HasButton("play"));
+  EXPECT_LT(game.Events("back_home").at(0)["level_no"], 0);
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 3);
+
+  game.Tap("tab-home");
+  game.WaitForButton("play");
+  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  game.Wait(2s);
+  EXPECT_TRUE(game.Look().tiles.empty());
+  EXPECT_FALSE(game.Look().HasButton("play"));
+
+  game.WaitAndTap("tab-home");
+  game.WaitForButton("play");
+  game.Tap("tab-daily");
+  HomeScreenController::Instance()->selectedDate = DateTime(2027, 3, 2);
+  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  WaitForPlay(game);
+  EXPECT_EQ(game.Events("daily_level_start").back()["level_date"], "20270302");
+  EXPECT_EQ(Triggers(game, "daily_level_start").back(), "daily_scene");
+}
+
+TEST(HomePanel, TabsReportEachChangeOnceAndSettleAfterQuickTaps) {
+  Scenario scenario = AtLevel(3);
+  scenario.stored["leaderboard_name_key"] = "Quill";
+  Game game(scenario);
+  game.WaitForButton("tab-leaderboard");
+  const Vec2 playPosition = game.Look().FindButton("play")->position;
+
+  for (const char* tab : {"tab-home", "tab-daily", "tab-daily", "tab-leaderboard", "tab-leaderboard"})
+    game.Tap(tab);
+  game.Wait(1s);
+  EXPECT_FALSE(game.Look().HasButton("play"));
+  EXPECT_EQ(game.Events("daily_challenge_scene").size(), 1u);
+  EXPECT_EQ(game.Events("leaderboard_scene").size(), 1u);
+
+  game.Tap("tab-home");
+  game.WaitForButton("play");
+  EXPECT_NEAR(Length(game.Look().FindButton("play")->position - playPosition), 0, 1);
+}
+
+TEST(HomePanel, TheNoAdsButtonIsOfferedOnlyUntilItIsBought) {
+  for (const int isOwned : {0, 1}) {
+    Game game(AtLevel(3));
+    game.Store().SetInt("tq_noads_4", isOwned);
+    game.WaitForButton("settings");
+    EXPECT_EQ(game.Look().HasButton("no-ads"), !isOwned);
+  }
+}
+
+TEST(HomePanel, TheTopRowKeepsClearOfANotch) {
+  for (const auto [inset, y] : {std::pair{0.0f, -100}, {30, -140}, {50, -170}, {99, -170}, {120, -180}}) {
+    EXPECT_EQ(TopButtonRestY(inset), y) << inset;
+  }
+}
+
+}  // namespace
+}  // namespace tandrel
