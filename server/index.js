@@ -1,5 +1,9 @@
 // Starts Parse Server with Tandrel's settings. scripts/server provides the environment.
 
+// The log goes to the standard output only. The option of that name would come too late: loading the module
+// already makes a folder of logs.
+process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
+
 const { execFileSync } = require('node:child_process');
 const path = require('node:path');
 const { ParseServer } = require('parse-server');
@@ -40,7 +44,6 @@ ParseServer.startApp({
 
   // The more talkative levels print requests, with their tokens.
   logLevel: 'error',
-  logsFolder: null,
 }).catch((error) => {
   console.error(error);
   process.exit(1);

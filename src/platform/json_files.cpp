@@ -8,10 +8,6 @@
 
 namespace tandrel {
 
-std::string ToJsonText(const nlohmann::ordered_json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::uintmax_t maxSize)
     : path(std::move(path)), maxSize(maxSize) {}
 

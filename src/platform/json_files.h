@@ -10,9 +10,6 @@
 // costs the record, never the game.
 namespace tandrel {
 
-// Compact, with U+FFFD for malformed text.
-std::string ToJsonText(const nlohmann::ordered_json& value);
-
 // One JSON value a line. A full file becomes "<name>.1", in place of the one before it.
 class JsonLinesFile {
  public:

@@ -20,6 +20,12 @@ using Json = nlohmann::json;
 // None for text that is not JSON, or is nested so deeply that copying or printing it could exhaust the stack.
 std::optional<Json> ParseJson(std::string_view text);
 
+// Compact, with U+FFFD for malformed text. A braced list keeps its order.
+template <typename AnyJson = nlohmann::ordered_json>
+std::string ToJsonText(const AnyJson& value) {
+  return value.dump(-1, ' ', false, AnyJson::error_handler_t::replace);
+}
+
 // Each tells whether the value had the right type. A number must fit, and loses its fraction as an int.
 bool ReadJson(const Json& json, bool& value);
 bool ReadJson(const Json& json, int& value);

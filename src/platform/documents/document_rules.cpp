@@ -36,8 +36,4 @@ void CheckQuery(const DocumentQuery& query) {
   if (query.limit < 0) throw ServiceError("a limit must not be negative");
 }
 
-std::string ToJsonText(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace tandrel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "platform/documents/document_database.h"
@@ -14,8 +13,5 @@ inline constexpr std::array<std::string_view, 4> kReservedFields{"objectId", "cr
 
 void CheckFields(const nlohmann::json& fields);
 void CheckQuery(const DocumentQuery& query);
-
-// Malformed UTF-8 becomes U+FFFD.
-std::string ToJsonText(const nlohmann::json& value);
 
 }  // namespace tandrel

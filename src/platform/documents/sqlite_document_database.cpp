@@ -2,14 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "platform/answer.h"
 #include "platform/documents/document_rules.h"
 
 namespace tandrel {
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS documents (db TEXT NOT NULL, collection TEXT NOT NULL, id TEXT NOT NULL, "

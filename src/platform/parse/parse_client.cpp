@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
-#include "platform/documents/document_rules.h"
 #include "platform/http/responses.h"
 #include "platform/http/url.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "platform/json_files.h"
 #include "services/remote_json.h"
 
 namespace tandrel {

@@ -1,9 +1,9 @@
 #include "services/analytics/analytics_event.h"
 
+#include "engine/core/json.h"
 #include "foundation/internet_manager.h"
 #include "foundation/new_install_manager.h"
 #include "foundation/persistence_manager.h"
-#include "platform/json_files.h"
 
 namespace tandrel {
 namespace {
