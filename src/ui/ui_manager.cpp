@@ -1,5 +1,7 @@
 #include "ui/ui_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/effects/toast.h"
 #include "engine/tween/tweens.h"
@@ -28,6 +30,12 @@ void UIManager::Awake() {
 bool UIManager::IsGameScene() const {
   const auto* screen = GetScreen<GamePlayScreen>();
   return screen && screen->GetNode().IsActive();
+}
+
+bool UIManager::IsPopupOpen() const {
+  return std::ranges::any_of(popups, [](const BasePopup* popup) {
+    return popup->IsLive() && popup->GetCanvasGroup().blocksRaycasts;
+  });
 }
 
 Task<> UIManager::HideAll() {

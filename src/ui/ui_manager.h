@@ -46,6 +46,8 @@ class UIManager : public Component {
   }
   // Whether a level is on screen.
   bool IsGameScene() const;
+  // Whether any popup takes touches.
+  bool IsPopupOpen() const;
 
   template <typename T>
   Task<> Show() {

@@ -57,7 +57,7 @@ Scenario AtLevel(int level) {
                      {"StarHuntInfoPopupSeen", 1}}};
 }
 
-Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::string>& bank, int level) {
+LevelData LevelOf(const std::vector<std::string>& rows) {
   std::vector<std::string> cells;
   for (const std::string& row : rows) {
     std::vector<std::string> ids = Split(row, ' ');
@@ -65,10 +65,13 @@ Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::st
     cells.insert(cells.end(), ids.begin(), ids.end());
   }
   cells.resize(kMaxCells, "0");
+  return {cells, {}};
+}
 
+Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::string>& bank, int level) {
   Scenario scenario = AtLevel(level);
   scenario.remoteConfig[fmt::format("Level_{}", level)] = {
-      {"data", cells}, {"properties", {{"level_name", "test"}, {"inventory", bank}}}};
+      {"data", LevelOf(rows).data}, {"properties", {{"level_name", "test"}, {"inventory", bank}}}};
   return scenario;
 }
 

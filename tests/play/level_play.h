@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "play/game.h"
+#include "puzzle/content/level_data.h"
 
 // Playing the board by pointer. A cell is (column from the left, row from the top).
 namespace tandrel {
 
+// From rows of word ids, such as "35_1 52_1".
+LevelData LevelOf(const std::vector<std::string>& rows);
 // A player at that level who has finished the tutorial and seen every introduction.
 Scenario AtLevel(int level);
-// The same with a board of one's own, as rows of word ids such as "35_1 52_1", and a word bank.
+// The same with a board of one's own, and a word bank.
 Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::string>& bank = {},
                  int level = 5);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enum_name.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -17,15 +18,7 @@
 namespace tandrel {
 namespace {
 
-// The category colours, in the order of `ColorTypes`.
-constexpr std::array<std::string_view, 9> kColorNames{"Orange",  "Green",  "Pink",  "Blue", "Purple",
-                                                      "SkyBlue", "Yellow", "Brown", "Red"};
-
-ColorTypes ColorNamed(std::string_view name) {
-  const auto match = std::ranges::find(kColorNames, name);
-  return match == kColorNames.end() ? ColorTypes::Orange
-                                    : static_cast<ColorTypes>(match - kColorNames.begin());
-}
+constexpr int kCategoryColorCount = static_cast<int>(ColorTypes::Selection);
 
 }  // namespace
 
@@ -53,7 +46,9 @@ void CategoryManager::UpdateCategoryDictionary(int categoryID) {
 ColorTypes CategoryManager::ChooseColor(int categoryID) const {
   for (const std::string& code : colorCodes) {
     const std::vector<std::string> parts = Split(code, '_');
-    if (parts.size() > 1 && ParseNumber(parts[0]) == categoryID) return ColorNamed(parts[1]);
+    if (parts.size() > 1 && ParseNumber(parts[0]) == categoryID) {
+      return ParseEnum<ColorTypes>(parts[1]).value_or(ColorTypes::Orange);
+    }
   }
   Log::Info("NEW COLOR FOR CATEGORY");
   return GetRandomColor();
@@ -61,10 +56,11 @@ ColorTypes CategoryManager::ChooseColor(int categoryID) const {
 
 ColorTypes CategoryManager::GetRandomColor() const {
   std::vector<ColorTypes> unused;
-  for (const std::string_view name : kColorNames) {
-    if (std::ranges::count(currentCategoryColors, ColorNamed(name)) == 0) unused.push_back(ColorNamed(name));
+  for (int i = 0; i < kCategoryColorCount; ++i) {
+    if (std::ranges::count(currentCategoryColors, ColorTypes{i}) == 0) unused.push_back(ColorTypes{i});
   }
-  return unused.empty() ? ColorNamed(Random::Shared().Pick(kColorNames)) : Random::Shared().Pick(unused);
+  Random& random = Random::Shared();
+  return unused.empty() ? ColorTypes{random.Below(kCategoryColorCount)} : random.Pick(unused);
 }
 
 void CategoryManager::OnCategoryCompleted(const TileController& stack) {

@@ -18,6 +18,7 @@
 #include "puzzle/content/level_data.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -28,7 +29,7 @@ constexpr Seconds kPopInWait = 0.95s;
 constexpr int kShuffleTries = 40;
 constexpr float kTutorialBoardY = 0.1f;
 // Above and below the board together.
-constexpr float kBoardMargin = 0.2f;
+constexpr float kBoardMargin = 0.3f;
 
 struct StarRule {
   // Of the cells, or of the bank's words.
@@ -59,6 +60,12 @@ void SetLevelState(GameState state) {
   ReferenceHolder::GameManager->gameState = state;
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(state == GameState::Play);
   GamePlayScreen::Instance()->SetTopButtonsStatus(state == GameState::Play);
+}
+
+// The shop or an ad break may have opened meanwhile, and play must not go on beneath it.
+Task<> ResumePlay() {
+  co_await WaitUntil([] { return !ReferenceHolder::UIManager->IsPopupOpen(); });
+  SetLevelState(GameState::Play);
 }
 
 bool IsCategoryMatch(const TileController& first, const TileController& second) {
@@ -105,7 +112,7 @@ Task<> GridManager::InitGridAnimation() {
   PopIn(grid.BottomUp());
   co_await Delay(kPopInWait);
   SpawnEmptyTiles();
-  SetLevelState(GameState::Play);
+  co_await ResumePlay();
 }
 
 void GridManager::PopIn(const Tiles& tiles) {
@@ -257,7 +264,7 @@ Task<> GridManager::ShuffleGrid(int minMatchCount) {
     tile->MoveToTarget(CellPosition(tile->indicies, grid.Columns(), grid.Rows()));
   co_await Delay(0.4s);
 
-  SetLevelState(GameState::Play);
+  co_await ResumePlay();
   if (InventoryCount() == 0 || !IsTherePotentialMove()) {
     hints.MergeHint(6s);
   } else if (!hints.IsInventoryHintAnimationPlaying()) {
@@ -294,7 +301,7 @@ Task<> GridManager::GetWordsFromInventory() {
     PopIn(cells);
     co_await Delay(kPopInWait);
   }
-  SetLevelState(GameState::Play);
+  co_await ResumePlay();
 }
 
 void GridManager::DrawWordInto(TileController& tile) {

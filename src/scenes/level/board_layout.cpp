@@ -14,7 +14,7 @@ constexpr Vec2 kCardSize = kGridColliderSize;
 constexpr float kCardRadius = 0.135f;
 constexpr float kCardLip = 0.04f;
 constexpr float kLineWidth = 0.1f;
-constexpr TextStyle kWordStyle{.size = 0.175f, .minSize = 0.08f, .wrap = true, .lineSpacing = 0.86f};
+constexpr TextStyle kWordStyle{.size = 0.168f, .minSize = 0.08f, .wrap = true, .lineSpacing = 0.86f};
 constexpr TextStyle kStackStyle{.size = 0.215f, .shadowColor = Theme::kShadow, .shadowOffset = {0, -0.012f}};
 
 // What lies under the tiles, and over them.
@@ -35,7 +35,8 @@ Panel& AddColoredCard(Node& parent) {
 }
 
 Image& AddStar(Node& pivot) {
-  Image& rim = AddImage(pivot, Centered(kCardSize / 2.0f - Vec2{0.09f, 0.02f}, Vec2{0.29f}), "star_white");
+  Image& rim =
+      AddImage(pivot, Centered(kCardSize / 2.0f - Vec2{0.075f, -0.005f}, Vec2{0.255f}), "star_white");
   AddImage(rim.GetNode(), Fill(0.03f), "star");
   rim.GetNode().SetRotation(-12);
   rim.GetNode().SetSortingOrder(kStarOrder);
@@ -81,9 +82,8 @@ Prefab<ParticleEffect> BurstPrefab(int count, float speed) {
 Prefab<CanvasGroup> AmountToast(std::string amount, Color color, std::string art) {
   return [=](Node& parent) -> CanvasGroup& {
     Node& node = parent.AddChild("AmountToast", Centered({0, 0}, {amount.size() > 2 ? 230 : 190, 96}));
-    node.AddChild("Shadow", Fill(-6, 2, -6, -16))
-        .Add<Panel>(Theme::kShadow, PanelStyle{.radius = kFullyRound, .blur = 16});
-    AddPanel(node, Fill(), kWhite, kFullyRound);
+    node.Add<Panel>(kWhite, PanelStyle{.radius = kFullyRound});
+    node.Add<Panel>(color, PanelStyle{.radius = kFullyRound, .stroke = 5});
     AddText(node, Fill(20, 0, 88, 0), amount, color, Theme::kButtonText);
     AddImage(node, At(Anchor::Right, {-54, 0}, Vec2{66}), art);
     return node.Add<CanvasGroup>();
@@ -101,7 +101,7 @@ TileController& AddTile(Node& parent) {
   coloredCard.GetNode().SetActive(false);
 
   Node& content = pivot.AddChild("Content");
-  const Placement face = Centered({0, kCardLip / 2}, kCardSize - Vec2{0.09f, 0.08f});
+  const Placement face = Centered({0, kCardLip / 2}, kCardSize - Vec2{0.11f, 0.1f});
   Text& word = AddText(content, face, "", Theme::kMutedInk, kWordStyle);
   Node& stack = content.AddChild("Stack", face);
   stack.SetActive(false);
@@ -136,7 +136,7 @@ TileEffects& AddTileEffects(Node& screen) {
           .heartLoseFloatingText = AmountToast("-1", Theme::kRed, "heart_broken"),
           .timeLoseFloatingText = AmountToast("-10", Theme::kRed, "clock"),
           .timeWinFloatingText = AmountToast("+10", Theme::kGreen, "clock"),
-          .starEarnedFloating = AmountToast("+1", Theme::kInk, "star"),
+          .starEarnedFloating = AmountToast("+1", Theme::kGold.Shaded(0.88f), "star"),
           .mergingCard = AddMergingCard,
           .mergeBurst = BurstPrefab(10, 2.6f),
           .completionBurst = BurstPrefab(28, 5),

@@ -18,7 +18,7 @@
 namespace tandrel {
 namespace {
 
-constexpr Vec2 kButtonSize{212, 164};
+constexpr Vec2 kButtonSize{212, 158};
 constexpr float kButtonSpacing = 310;
 constexpr float kBadgeSize = 72;
 constexpr float kBadgeText = 42;
@@ -34,7 +34,7 @@ ButtonWidget AddBottomButton(Node& screen, std::string name, float x, Color colo
 }
 
 Node& AddBadge(const ButtonWidget& button, Color color, float width = kBadgeSize) {
-  Node& badge = button.face.AddChild("Badge", At(Anchor::TopRight, {-14, -10}, {width, kBadgeSize + 4}));
+  Node& badge = button.face.AddChild("Badge", At(Anchor::TopRight, {-10, -22}, {width, kBadgeSize + 4}));
   badge.Add<Panel>(color, PanelStyle{.radius = kFullyRound, .lip = 5, .lipShade = 0.86f});
   return badge;
 }
@@ -48,7 +48,7 @@ BoosterButtonUI& AddBooster(Node& screen, std::string name, float x, Color color
   const ButtonWidget button = AddBottomButton(screen, std::move(name), x, color, std::move(icon), iconSize);
   Node& locked = AddBadge(button, kWhite);
   AddImage(locked, Centered({0, 4}, Vec2{44}), "icon_lock", Theme::kMutedInk);
-  Node& free = AddBadge(button, Theme::kGreen, 124);
+  Node& free = AddBadge(button, Theme::kGreen, 116);
   AddBadgeText(free, "FREE", kWhite, 34);
   Node& count = AddBadge(button, kWhite);
   Node& empty = AddBadge(button, Theme::kGreen);

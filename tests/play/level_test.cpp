@@ -1,0 +1,378 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "foundation/reference_holder.h"
+#include "play/level_play.h"
+#include "puzzle/board/category_manager.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/board/inventory_ui.h"
+#include "puzzle/board/tile_controller.h"
+#include "puzzle/content/data_loader.h"
+#include "puzzle/hearts/health_controller.h"
+#include "puzzle/level/game_manager.h"
+#include "puzzle/level/level_manager.h"
+#include "puzzle/link/link_ui.h"
+#include "ui/home/home_screen_controller.h"
+#include "ui/level/game_play_screen.h"
+
+namespace tandrel {
+namespace {
+
+using Cells = std::vector<Vec2i>;
+
+// Fruits, colours and metals.
+const std::vector<std::string> kRows{
+    "35_1 35_2 35_3",
+    "44_1 44_2 35_4",
+    "27_1 27_2 44_3",
+};
+
+TileController& Tile(int column, int row) {
+  return ReferenceHolder::GridManager->Grid().At(column, row);
+}
+
+Cells Selectable(Game& game) {
+  Cells cells;
+  for (const Sight::Tile& tile : game.Look().tiles) {
+    if (tile.selectable) cells.emplace_back(tile.column, tile.row);
+  }
+  return cells;
+}
+
+// The x of each node that shows in the link bar.
+std::vector<float> LinkBar() {
+  std::vector<float> places;
+  for (const NodeUI* node : ReferenceHolder::LinkUI->GetNode().GetAll<NodeUI>()) {
+    if (node->IsLive() && node->view.canvasGroup.Alpha() > 0)
+      places.push_back(node->GetNode().LocalPosition().x);
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
+bool Pulses(Game& game, const Node& node, Seconds within) {
+  for (Seconds waited{0}; waited < within && node.Scale().x == 1; waited += 0.1s) game.Wait(0.1s);
+  return node.Scale().x != 1;
+}
+
+int Hearts() {
+  return HealthController::Instance()->CurrentHealth();
+}
+
+int SecondsLeft() {
+  return GamePlayScreen::Instance()->DailyRemainingTime();
+}
+
+void EnterDailyLevel(Game& game) {
+  game.WaitForButton("play");
+  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  WaitForPlay(game);
+}
+
+// Daily levels can't be given by the remote configuration.
+void ReplaceBoard(Game& game, const std::vector<std::string>& rows) {
+  const LevelData level = LevelOf(rows);
+  ReferenceHolder::GameManager->ClearDictionary();
+  ReferenceHolder::CategoryManager->Init(level);
+  ReferenceHolder::GridManager->InitGrid(level);
+  WaitForPlay(game);
+}
+
+TEST(Level, AChainFollowsTheFingerWithinSightAndStepsBack) {
+  Game game(OnBoard(kRows));
+  EnterLevel(game);
+  game.Recorded().sounds.clear();
+
+  game.Press(TileAt(game, {0, 0}).position);
+  EXPECT_EQ(Selectable(game), (Cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+  game.Move(TileAt(game, {2, 0}).position);
+  EXPECT_FALSE(Tile(2, 0).IsConnected());
+
+  for (const Vec2i cell : Cells{{1, 0}, {2, 0}, {2, 1}, {2, 2}}) game.Move(TileAt(game, cell).position);
+  game.Wait(1s);
+  EXPECT_EQ(LinkBar(), (std::vector<float>{-369, -123, 123, 369}));
+
+  game.Move(TileAt(game, {1, 0}).position);
+  game.Wait(1s);
+  EXPECT_FALSE(Tile(2, 2).IsConnected());
+  EXPECT_EQ(LinkBar(), (std::vector<float>{-123, 123}));
+
+  game.Release();
+  EXPECT_EQ(TileAt(game, {1, 0}).text, "2/4");
+  EXPECT_EQ(Selectable(game).size(), 8u);
+  EXPECT_EQ(game.Recorded().sounds, (std::vector<std::string>{"link_1", "link_2", "link_3", "link_4",
+                                                              "link_5", "link_2", "link_merged"}));
+  game.Wait(2s);
+  EXPECT_TRUE(LinkBar().empty());
+}
+
+TEST(Level, AStackColoursTheChainThatReachesItAndACompletedOneLeavesAtOnce) {
+  Game game(OnBoard(kRows));
+  EnterLevel(game);
+  Link(game, {{0, 0}, {1, 0}});
+  game.Wait(2s);
+
+  HoldChain(game, {{2, 1}, {2, 0}, {1, 0}});
+  game.Wait(0.5s);
+  EXPECT_EQ(Tile(2, 1).GetOutlineColor(), Tile(1, 0).CategoryColor());
+  EXPECT_TRUE(game.Look().HasText("FRUITS"));
+  game.Move(TileAt(game, {2, 0}).position);
+  EXPECT_EQ(Tile(2, 1).GetOutlineColor(), TileController::DefaultColor());
+  game.Move(TileAt(game, {1, 0}).position);
+  game.Release();
+
+  EXPECT_EQ(game.Recorded().sounds.back(), "link_completed");
+  EXPECT_EQ(game.Look().tiles.size(), 5u);
+  EXPECT_FALSE(Tile(1, 0).IsEmpty());
+  game.Wait(0.55s);
+  EXPECT_TRUE(Tile(1, 0).IsEmpty());
+  EXPECT_EQ(game.Recorded().haptics.back(), VibrationType::Heavy);
+}
+
+TEST(Level, AWrongLinkCostsAHeartAndTheWinReportsIt) {
+  Game game(OnBoard(kRows));
+  EnterLevel(game);
+  EXPECT_EQ(game.Events("level_start").at(0)["goal"], R"({"35":{4},"44":{3},"27":{2}})");
+
+  game.TapAt(TileAt(game, {0, 0}).position);
+  Link(game, {{0, 0}, {1, 0}});
+  EXPECT_EQ(Hearts(), 3);
+  Link(game, {{1, 0}, {2, 0}, {1, 1}});
+  EXPECT_EQ(Hearts(), 2);
+  EXPECT_EQ(game.Look().tiles.size(), 8u);
+  const nlohmann::json wrong = game.Events("wrong_link").at(0);
+  EXPECT_EQ(wrong["failed_link"], "35, 35_3, 44_2");
+  EXPECT_EQ(wrong["goal"], R"({"35":{"2/4"},"44":{"0/3"},"27":{"0/2"}})");
+  EXPECT_EQ(wrong["remaining_life"], "2");
+
+  PlayToWin(game);
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 6);
+  EXPECT_EQ(game.Look().state, "Stop");
+  EXPECT_FALSE(game.Look().input);
+  const nlohmann::json end = game.Events("level_end").at(0);
+  EXPECT_EQ(end["status"], "win");
+  EXPECT_EQ(end["level_no"], 5);
+  EXPECT_EQ(end["failed_link"], "35, 35_3, 44_2");
+  game.Wait(1.15s);
+  EXPECT_EQ(std::ranges::count(game.Recorded().sounds, "level_win"), 0);
+  game.Wait(0.1s);
+  EXPECT_EQ(std::ranges::count(game.Recorded().sounds, "level_win"), 1);
+}
+
+TEST(Level, ShippedLevelsOfEveryShapeAreWonByPointer) {
+  for (const int level : {1, 2, 31, 38, 56, 1000}) {
+    Game game(AtLevel(level));
+    EnterLevel(game);
+    PlayToWin(game);
+    EXPECT_EQ(game.Store().GetInt("PlayerLevel"), level + 1);
+    EXPECT_TRUE(game.Events("wrong_link").empty()) << level;
+  }
+}
+
+TEST(Level, ACompletedCategoryGivesAHeartBackOnlyWhereThatIsSwitchedOn) {
+  for (const bool isOn : {false, true}) {
+    Scenario scenario = OnBoard(kRows);
+    scenario.remoteConfig["add_heart_active"] = isOn;
+    Game game(scenario);
+    EnterLevel(game);
+    Link(game, {{0, 2}, {1, 2}});
+    EXPECT_EQ(Hearts(), 3);
+    MakeWrongLink(game);
+    Link(game, {{0, 1}, {1, 1}, {2, 2}});
+    game.Wait(2s);
+    EXPECT_EQ(Hearts(), isOn ? 3 : 2);
+    EXPECT_EQ(std::ranges::count(game.Recorded().sounds, "heart_gain"), isOn ? 1 : 0);
+  }
+}
+
+TEST(Level, TheBoardFitsBetweenThePillAndTheButtons) {
+  for (const auto& [height, rows] : {std::pair{2340, 9}, {1920, 8}, {1920, 9}}) {
+    Scenario scenario = OnBoard(std::vector<std::string>(rows, "35_1 35_2 44_1 44_2"));
+    scenario.screenSize = {1080, height};
+    Game game(scenario);
+    EnterLevel(game);
+    const Vec2 topLeft = TileAt(game, {0, 0}).position;
+    const Vec2 bottomRight = TileAt(game, {3, rows - 1}).position;
+    EXPECT_NEAR(topLeft.x + bottomRight.x, 1080, 1);
+    EXPECT_GT(topLeft.y, 620) << height;
+    EXPECT_LT(bottomRight.y, game.Look().FindButton("hint")->position.y - 140) << height;
+  }
+}
+
+TEST(WordBank, FillsEmptyCellsInReadingOrderAndPulsesWhenOnlyItCanHelp) {
+  Game game(OnBoard({"35_1 35_2", "44_1 44_2"}, {"35_3", "44_3", "44_4"}));
+  EnterLevel(game);
+  game.Tap("word-bank");
+  game.Wait(0.3s);
+  EXPECT_TRUE(game.Look().HasText("No Space\nAvailable!"));
+  EXPECT_EQ(game.Look().state, "Play");
+
+  Link(game, {{0, 0}, {1, 0}});
+  Link(game, {{0, 1}, {1, 1}});
+  EXPECT_EQ(TileAt(game, {1, 1}).text, "2/4");
+  const Node& button = ReferenceHolder::InventoryUI->GetButton().GetNode();
+  EXPECT_TRUE(Pulses(game, button, 1.5s));
+
+  game.Tap("word-bank");
+  EXPECT_EQ(game.Look().state, "Stop");
+  EXPECT_FALSE(game.Look().HasButton("shuffle"));
+  WaitForPlay(game);
+  EXPECT_EQ(game.Look().tiles.size(), 4u);
+  EXPECT_EQ(ReferenceHolder::GridManager->InventoryCount(), 1);
+  EXPECT_FALSE(Pulses(game, button, 2s));
+
+  PlayToWin(game);
+  EXPECT_FALSE(button.IsActive());
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 6);
+}
+
+TEST(WordBank, ARefillDoesNotResumePlayBeneathAPopup) {
+  Game game(OnBoard(kRows, {"35_5"}));
+  EnterLevel(game);
+  Link(game, {{0, 0}, {1, 0}});
+  game.Tap("word-bank");
+  HomeScreenController::Instance()->OpenSettingsPopup();
+  game.Wait(2s);
+  EXPECT_EQ(game.Look().state, "Stop");
+  game.Tap("close");
+  WaitForPlay(game);
+  EXPECT_TRUE(game.Look().HasButton("hint"));
+}
+
+TEST(StarTiles, AreCountedWhenMergedAlsoWhenTheyComeFromTheBank) {
+  Game game(OnBoard(kRows, {"35_5", "44_4"}));
+  EnterLevel(game);
+  GridManager& board = *ReferenceHolder::GridManager;
+  for (TileController* tile : board.Grid()) tile->SetAsStarTile(false);
+  board.PlaceStars();
+  const auto onBoard = std::ranges::count_if(board.Grid(), &TileController::IsStarTile);
+  EXPECT_TRUE(onBoard == 3 || onBoard == 4) << onBoard;
+
+  PlayToWin(game);
+  EXPECT_EQ(ReferenceHolder::GameManager->CurrentStarCount(), onBoard + 1);
+}
+
+TEST(Boosters, AreLockedThenFreeOnceThenPaidFor) {
+  Game game(OnBoard(kRows, {}, 2));
+  EnterLevel(game);
+  game.Tap("shuffle");
+  game.Wait(0.3s);
+  EXPECT_TRUE(game.Look().HasText("Unlocks at\nLevel 4!"));
+  EXPECT_EQ(game.Events("booster_not_available").at(0)["state"], "locked");
+
+  const auto hinted = [] {
+    return std::ranges::count_if(ReferenceHolder::GridManager->Grid(), &TileController::IsTileACategory);
+  };
+  game.Tap("hint");
+  EXPECT_EQ(hinted(), 2);
+  EXPECT_EQ(game.Store().GetInt("BoosterHintCount", 1), 1);
+  game.Tap("hint");
+  EXPECT_EQ(hinted(), 4);
+  EXPECT_EQ(game.Store().GetInt("BoosterHintCount", 1), 0);
+  EXPECT_EQ(game.Events("hint_used").at(0)["isFree"], 1);
+  EXPECT_EQ(game.Events("hint_used").at(1)["isFree"], 0);
+
+  game.Restart();
+  EnterLevel(game);
+  game.Tap("hint");
+  EXPECT_EQ(hinted(), 0);
+  EXPECT_EQ(game.Look().state, "Stop");
+}
+
+TEST(Boosters, AHintWithNothingToRevealCostsNothing) {
+  Scenario scenario = OnBoard({"35_1 35_2"});
+  scenario.stored["BoosterHintCount"] = 5;
+  Game game(scenario);
+  EnterLevel(game);
+  game.Tap("hint");
+  game.Tap("hint");
+  EXPECT_EQ(game.Store().GetInt("BoosterHintCount"), 4);
+  EXPECT_EQ(game.Events("booster_not_available").at(0)["state"], "no_hint");
+  EXPECT_EQ(game.Look().state, "Play");
+}
+
+TEST(Boosters, AShuffleUnlocksTheBoardAndLeavesEveryTileOnItsCell) {
+  Game game(OnBoard({"35_1", "44_1", "27_1", "35_2", "44_2", "27_2"}));
+  EnterLevel(game);
+  const std::vector<Sight::Tile> before = game.Look().tiles;
+  game.Tap("shuffle");
+  EXPECT_EQ(game.Look().state, "Stop");
+  WaitForPlay(game);
+
+  EXPECT_TRUE(ReferenceHolder::GridManager->IsThereValidMove());
+  for (const Sight::Tile& tile : before)
+    EXPECT_EQ(TileAt(game, {tile.column, tile.row}).position, tile.position);
+  EXPECT_EQ(game.Store().GetInt("BoosterShuffleCount"), 2);
+  EXPECT_EQ(game.Events("shuffle_used").size(), 1u);
+}
+
+TEST(IdleHint, PulsesTheOnlyLinkAfterAPauseAndStopsAtATouch) {
+  Game game(OnBoard({"35_1", "35_2", "44_1", "27_1", "27_2", "44_2"}));
+  EnterLevel(game);
+  const Node& fruit = Tile(0, 0).GetNode();
+  const Node& metal = Tile(0, 3).GetNode();
+  game.TapAt(TileAt(game, {0, 2}).position);
+  EXPECT_FALSE(Pulses(game, fruit, 12s));
+
+  Link(game, {{0, 0}, {0, 1}});
+  EXPECT_FALSE(Pulses(game, metal, 8.8s));
+  EXPECT_TRUE(Pulses(game, metal, 0.6s));
+  game.Press(TileAt(game, {0, 2}).position);
+  game.Wait(0.2s);
+  EXPECT_FALSE(Pulses(game, metal, 8s));
+}
+
+TEST(DailyLevel, TradesSecondsForLinksAndAWinSurvivesAKill) {
+  Game game(AtLevel(5));
+  EnterDailyLevel(game);
+  EXPECT_TRUE(game.Look().HasText("March 05"));
+  EXPECT_EQ(game.Events("daily_level_start").at(0)["level_no"], -1);
+  ReplaceBoard(game, kRows);
+
+  GamePlayScreen::Instance()->SetDailyChallengesTimer(65);
+  game.WaitUntil([] { return SecondsLeft() == 64; });
+  MakeWrongLink(game);
+  EXPECT_TRUE(game.Look().HasText("00:54"));
+  EXPECT_EQ(Hearts(), 3);
+  Link(game, {{0, 2}, {1, 2}});
+  EXPECT_TRUE(game.Look().HasText("01:04"));
+
+  // Two more categories, of which the last earns no time.
+  PlayToWin(game);
+  EXPECT_EQ(game.Events("daily_level_end").at(0)["remaining_time"], 74);
+  game.Kill();
+  EXPECT_EQ(game.Store().GetString("DailyChallengesCompletedDates"), "20270305,");
+  EXPECT_EQ(game.Store().GetInt("DailyLevel"), 2);
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 5);
+}
+
+TEST(DailyLevel, ADateKeepsItsNumberAndTheFilesComeRoundAgain) {
+  Game game(AtLevel(5));
+  game.Store().SetInt("DailyLevel", 59);
+  game.WaitForButton("play");
+  LevelManager& levels = *ReferenceHolder::LevelManager;
+  EXPECT_EQ(levels.GetDailyLevelId({2027, 3, 1}), 59);
+  EXPECT_EQ(levels.GetDailyLevelId({2027, 2, 1}), 60);
+  EXPECT_EQ(levels.GetDailyLevelId({2027, 3, 1}), 59);
+  for (const auto& [id, file] : {std::pair{59, 59}, {60, 1}, {61, 1}, {62, 2}}) {
+    EXPECT_EQ(levels.LoadDailyLevelData(id), DataLoader::LoadDailyLevelData(file)) << id;
+  }
+}
+
+TEST(DailyLevel, TimeIsOverOnceTheFreeShuffleAtTheLastSecondHasEnded) {
+  Game game(AtLevel(5));
+  EnterDailyLevel(game);
+  ReplaceBoard(game, {"35_1", "44_1", "35_2", "44_2"});
+  GamePlayScreen::Instance()->SetDailyChallengesTimer(1);
+
+  game.WaitUntil([&] { return game.Look().HasPopup("ShufflePopup"); });
+  EXPECT_TRUE(game.Events("daily_level_end").empty());
+  game.Wait(10s);
+  EXPECT_EQ(game.Look().popups, std::vector<std::string>{"DailyChallengesTimeFinishedPopup"});
+  EXPECT_EQ(game.Look().state, "Stop");
+  EXPECT_EQ(game.Events("daily_level_end").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tandrel
