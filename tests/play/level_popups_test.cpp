@@ -223,7 +223,7 @@ TEST(BoosterPacks, EachIsSoldAtItsPriceAndNotForACoinLess) {
 }
 
 TEST(FreeShuffle, AStuckBoardIsShuffledForNothingAndPlayGoesOn) {
-  Game game(OnBoard({"35_1 52_1 35_2"}, {}, 3));
+  Game game(OnBoard({"35_1 52_1 44_1 34_1", "44_2 34_2 35_2 52_2"}, {}, 3));
   game.Store().SetInt("BoosterShuffleCount", 2);
   EnterLevel(game);
   game.TapAt(TileAt(game, {0, 0}).position);
