@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "platform/device.h"
+#include "platform/notifications/notifications.h"
 #include "platform/sqlite_settings_store.h"
 #include "scenes/scenes.h"
 
@@ -43,6 +44,12 @@ void Application::Pause() {
   engine->SetFocused(false);
   engine->SetPaused(true);
   platform.settings->Commit();
+}
+
+bool Application::DeliverReminders() {
+  bool wasTapped = false;
+  RunGuarded("the notification service", [&] { wasTapped = platform.notifications->Poll(); });
+  return wasTapped;
 }
 
 void Application::Resume() {

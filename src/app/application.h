@@ -36,6 +36,8 @@ class Application {
 
   bool IsPaused() const { return isPaused; }
   void Pause();
+  // To be called now and then during a pause. Tells whether the player has tapped a reminder.
+  bool DeliverReminders();
   void Resume();
   void Quit();
 

@@ -55,6 +55,15 @@ ParseAddress ReadParseAddress(const Section& parse) {
   return address;
 }
 
+AdAccount ReadAdAccount(const Section& ads) {
+  const Section units = ads.Child("unit_ids");
+  return {.sdkKey = ads.Text("sdk_key"),
+          .rewardedUnitId = units.Text("rewarded"),
+          .interstitialUnitId = units.Text("interstitial"),
+          .appOpenUnitId = units.Text("app_open"),
+          .bannerUnitId = units.Text("banner")};
+}
+
 Configuration Read(const Section& file) {
   Configuration configuration;
   configuration.connectivityUrl = file.Child("connectivity").Url("url");
@@ -63,6 +72,7 @@ Configuration Read(const Section& file) {
   configuration.parse = ReadParseAddress(file.Child("parse"));
   const Section attribution = file.Child("attribution");
   configuration.attribution = {attribution.Text("app_token"), attribution.Child("event_tokens").Texts()};
+  configuration.ads = ReadAdAccount(file.Child("ads"));
   return configuration;
 }
 

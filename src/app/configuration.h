@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ads/ad_account.h"
 #include "platform/attribution/attribution.h"
 #include "platform/parse/parse_address.h"
 
@@ -22,6 +23,7 @@ struct Configuration {
   // For the documents and the remote configuration.
   ParseAddress parse;
   AttributionTokens attribution;
+  AdAccount ads;
 };
 
 }  // namespace tandrel

@@ -7,17 +7,22 @@
 #include "app/build_info.h"
 #include "app/command_line.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_tray.h"
 #include "platform/desktop/display.h"
 #include "platform/desktop/window_events.h"
+#include "platform/notifications/stored_notifications.h"
 #include "platform/system_clock.h"
 
 namespace {
 
 using namespace tandrel;
 
+constexpr const char* kTitle = "Tandrel";
 constexpr std::chrono::nanoseconds kFramePeriod = std::chrono::nanoseconds(1s) / 60;
 // After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr Seconds kLongestFrame{0.1};
+// How often a paused game looks for reminders that are due or were clicked.
+constexpr std::chrono::milliseconds kReminderPeriod{500};
 
 // Keeps a run of frames at 60 a second.
 class FramePacer {
@@ -52,22 +57,33 @@ void RunWhileFocused(Application& application, Display& display, WindowEvents& e
   } while (events.HasFocus() && !events.IsQuitRequested());
 }
 
-void RestWhileUnfocused(Display& display, WindowEvents& events) {
+void RestWhileUnfocused(Application& application, Display& display, WindowEvents& events) {
   while (!events.HasFocus() && !events.IsQuitRequested()) {
-    display.Present();
-    events.Await();
+    if (events.Await(kReminderPeriod)) display.Present();
+    if (application.DeliverReminders()) display.Raise();
   }
+}
+
+std::string IconPath() {
+  return FindResourceFolder() + "/Art/app_icon.svg";
+}
+
+void UseDesktopTray(Platform& platform) {
+  platform.notifications = std::make_unique<StoredNotifications>(
+      platform.dataFolder, std::make_unique<DesktopTray>(kTitle, IconPath()));
 }
 
 void Play(const Options& options) {
   const SystemClock clock;
   Application application(options);
-  const auto display =
-      Display::Window("Tandrel", options.screenSize, FindResourceFolder() + "/Art/app_icon.svg");
+  const auto display = Display::Window(kTitle, options.screenSize, IconPath());
   WindowEvents events(*display);
   auto ownedDevice = std::make_unique<DesktopDevice>(AppVersion());
   DesktopDevice& device = *ownedDevice;
-  application.Start({.clock = clock, .device = std::move(ownedDevice), .seed = FreshSeed()});
+  application.Start({.clock = clock,
+                     .device = std::move(ownedDevice),
+                     .seed = FreshSeed(),
+                     .replaceProviders = UseDesktopTray});
 
   while (true) {
     RunWhileFocused(application, *display, events);
@@ -75,7 +91,7 @@ void Play(const Options& options) {
     application.Pause();
     device.SetPaused(true);
 
-    RestWhileUnfocused(*display, events);
+    RestWhileUnfocused(application, *display, events);
     if (events.IsQuitRequested()) break;
     device.SetPaused(false);
     application.Resume();

@@ -1,6 +1,7 @@
 #include "app/providers.h"
 
 #include "app/configuration.h"
+#include "platform/ads/house_ads.h"
 #include "platform/analytics/file_analytics.h"
 #include "platform/attribution/file_attribution.h"
 #include "platform/connectivity/http_connectivity.h"
@@ -13,10 +14,12 @@
 #include "platform/feedback/http_feedback_upload.h"
 #include "platform/feedback/outbox_feedback_upload.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/notifications/stored_notifications.h"
 #include "platform/platform.h"
 #include "platform/remote_config/file_remote_config.h"
 #include "platform/remote_config/parse_remote_config.h"
 #include "scenes/providers/consent_sheet.h"
+#include "scenes/providers/house_ad_layout.h"
 
 namespace tandrel {
 namespace {
@@ -65,6 +68,9 @@ void InstallProviders(Platform& platform, const Configuration& configuration) {
   platform.analytics = std::make_unique<FileAnalytics>(platform.dataFolder);
   platform.attribution = std::make_unique<FileAttribution>(platform.dataFolder, configuration.attribution);
   platform.crashReporter = std::make_unique<FileCrashReporter>(platform.dataFolder);
+  platform.ads = std::make_unique<HouseAds>(configuration.ads, HouseAdLooks());
+  // Only the game with a window gives it the desktop's tray.
+  platform.notifications = std::make_unique<StoredNotifications>(platform.dataFolder);
 }
 
 void PollProviders(Platform& platform) {

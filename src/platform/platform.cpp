@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics.h"
 #include "platform/attribution/attribution.h"
 #include "platform/connectivity/connectivity.h"
@@ -12,6 +13,7 @@
 #include "platform/documents/document_database.h"
 #include "platform/feedback/feedback_upload.h"
 #include "platform/http/http_client.h"
+#include "platform/notifications/notifications.h"
 #include "platform/remote_config/remote_config_service.h"
 
 namespace tandrel {

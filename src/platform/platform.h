@@ -7,6 +7,7 @@
 
 namespace tandrel {
 
+class AdMediation;
 class Analytics;
 class Attribution;
 class Connectivity;
@@ -17,6 +18,7 @@ class Device;
 class DocumentDatabase;
 class FeedbackUpload;
 class HttpClient;
+class Notifications;
 class RemoteConfigService;
 
 // The providers that one run of the game talks to. It outlives the engine, whose hooks still use it.
@@ -44,6 +46,8 @@ class Platform {
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<CrashReporter> crashReporter;
+  std::unique_ptr<AdMediation> ads;
+  std::unique_ptr<Notifications> notifications;
 };
 
 inline SettingsStore& Settings() {

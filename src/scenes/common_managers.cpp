@@ -9,9 +9,12 @@
 #include "foundation/startup/gdpr_consent_manager.h"
 #include "foundation/time_manager.h"
 #include "foundation/vibration_manager.h"
+#include "monetisation/ads/ad_frequency_rules_controller.h"
+#include "monetisation/ads/video_ads_controller.h"
 #include "services/ab_tests/ab_test_manager.h"
 #include "services/adjust_manager.h"
 #include "services/firebase_manager.h"
+#include "services/focus_helper.h"
 #include "services/fps_controller.h"
 #include "services/loading_time_helper.h"
 
@@ -35,6 +38,9 @@ void AddPersistentManagers(Node& root) {
   AddManager<FirebaseManager>(root);
   AddManager<ABTestManager>(root);
   AddManager<AdjustManager>(root);
+  AddManager<FocusHelper>(root);
+  AddManager<AdFrequencyRulesController>(root);
+  AddManager<VideoAdsController>(root);
 }
 
 }  // namespace tandrel

@@ -55,18 +55,10 @@ Task<> BasePopup::ShowCenterPopup() {
   co_await FadeInOverOverlay();
 }
 
-// Drops from above the screen, overshoots and settles.
 Task<> BasePopup::ShowBandPopup() {
   StopLevel();
   BlockTouches();
-  popupHeight = popup.Height();
-  popup.SetAnchoredPosition({0, AboveScreen(popupHeight)});
-
-  Sequence()
-      .Then(MoveY(popup, -100, 0.3s, Ease::OutSine))
-      .Call(PlayWhoosh)
-      .Then(MoveY(popup, 10, 0.2s, Ease::OutSine))
-      .Then(MoveY(popup, 0, 0.2s, Ease::InOutBack));
+  DropIn();
   co_await FadeInOverOverlay();
 }
 
@@ -128,6 +120,18 @@ Tween BasePopup::PopOut() {
       .With(MoveY(popup, -200, 0.15s, Ease::InSine))
       .With(Fade(canvasGroup, 0, kFadeTime))
       .With(Fade(Overlay(), 0, kFadeTime));
+}
+
+// Drops from above the screen, overshoots and settles.
+void BasePopup::DropIn() {
+  popupHeight = popup.Height();
+  popup.SetAnchoredPosition({0, AboveScreen(popupHeight)});
+
+  Sequence()
+      .Then(MoveY(popup, -100, 0.3s, Ease::OutSine))
+      .Call(PlayWhoosh)
+      .Then(MoveY(popup, 10, 0.2s, Ease::OutSine))
+      .Then(MoveY(popup, 0, 0.2s, Ease::InOutBack));
 }
 
 Tween BasePopup::DropOut() {

@@ -45,7 +45,8 @@ class BasePopup : public Component {
   Tween PopIn();
   // The whole centre hide; add further fades with `With`.
   Tween PopOut();
-  // The panel's part of the band hide.
+  // The panel's parts of the band presentation and of its hide.
+  void DropIn();
   Tween DropOut();
 
   Node& popup;

@@ -32,10 +32,11 @@ bool UIManager::IsGameScene() const {
   return screen && screen->GetNode().IsActive();
 }
 
-bool UIManager::IsPopupOpen() const {
-  return std::ranges::any_of(popups, [](const BasePopup* popup) {
+int UIManager::CountOpenPopups() const {
+  const auto isOpen = [](const BasePopup* popup) {
     return popup->IsLive() && popup->GetCanvasGroup().blocksRaycasts;
-  });
+  };
+  return static_cast<int>(std::count_if(popups.begin(), popups.end(), isOpen));
 }
 
 Task<> UIManager::HideAll() {

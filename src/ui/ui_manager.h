@@ -46,8 +46,9 @@ class UIManager : public Component {
   }
   // Whether a level is on screen.
   bool IsGameScene() const;
-  // Whether any popup takes touches.
-  bool IsPopupOpen() const;
+  // A popup is open while it takes touches.
+  int CountOpenPopups() const;
+  bool IsPopupOpen() const { return CountOpenPopups() > 0; }
 
   template <typename T>
   Task<> Show() {

@@ -5,7 +5,10 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene_tree.h"
+#include "platform/ads/full_screen_ad.h"
 #include "platform/consent/stored_consent.h"
+#include "support/scripted_ads.h"
 
 namespace tandrel {
 namespace {
@@ -19,7 +22,12 @@ Driver::Setup SetupFor(const Scenario& scenario, const TempFolder& dataFolder) {
       .utcNow = scenario.utcNow,
       .utcOffset = scenario.utcOffset,
       .makeDevice = [] { return std::make_unique<RecordingDevice>(); },
-      .replaceProviders = scenario.replaceProviders,
+      .replaceProviders =
+          [scenario](Platform& platform) {
+            if (!scenario.hasAdBreaks)
+              Install<ScriptedAds>(platform.ads, std::set{AdUnit::Interstitial, AdUnit::AppOpen});
+            if (scenario.replaceProviders) scenario.replaceProviders(platform);
+          },
   };
 }
 
@@ -83,6 +91,24 @@ void Game::WaitForButton(std::string_view button, Seconds limit, Caller caller) 
 void Game::WaitAndTap(std::string_view button, Seconds limit, Caller caller) {
   WaitForButton(button, limit, caller);
   Tap(button, caller);
+}
+
+bool Game::IsAdShowing() {
+  Start();
+  return !SceneTree::Current().PersistentRoot().GetAll<FullScreenAd>().empty();
+}
+
+void Game::CloseAd(Caller caller) {
+  WaitUntil([this] { return IsAdShowing(); }, kPatience, caller);
+  WaitAndTap("close", kPatience, caller);
+  WaitUntil([this] { return !IsAdShowing(); }, kPatience, caller);
+  // The game hears of it a frame later.
+  RunFrames();
+}
+
+void Game::WatchAd(Caller caller) {
+  WaitUntil([this] { return Look().HasText("Reward earned!"); }, kPatience, caller);
+  CloseAd(caller);
 }
 
 std::vector<AnalyticsRecord> Game::Events() const {

@@ -27,6 +27,8 @@ struct Scenario {
   nlohmann::json configuration = {};
   // Without it, the first start shows the consent form.
   bool hasConsented = true;
+  // Without it, no interstitial or app-open ad ever loads. The banner and rewarded ads always do.
+  bool hasAdBreaks = false;
   // Runs at every start of the game. See `Install`.
   std::function<void(Platform&)> replaceProviders = {};
 };
@@ -70,6 +72,13 @@ class Game : public GameSurroundings, public Driver {
   // Until it is reachable and has stopped moving.
   void WaitForButton(std::string_view button, Seconds limit = kPatience, Caller caller = Caller::current());
   void WaitAndTap(std::string_view button, Seconds limit = kPatience, Caller caller = Caller::current());
+
+  // Whether an ad covers the screen.
+  bool IsAdShowing();
+  // Both wait for a full-screen ad and return when it is gone. One closes it as early as it can be, and the
+  // other after its reward.
+  void CloseAd(Caller caller = Caller::current());
+  void WatchAd(Caller caller = Caller::current());
 
   // Those of all runs so far, oldest first.
   std::vector<AnalyticsRecord> Events() const;

@@ -128,6 +128,7 @@ void Driver::Away(Seconds duration) {
   input.isPointerDown = false;
   application->Pause();
   MoveClock(duration);
+  application->DeliverReminders();
   application->Resume();
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/startup/debugger_initializer.h"
 
 #include "engine/core/log.h"
+#include "foundation/persistence_manager.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -14,6 +16,7 @@ void DebuggerInitializer::Start() {
 
 Task<> DebuggerInitializer::CheckDevice() {
   co_await FirebaseManager::RemoteConfigReady();
+  if (PersistenceManager::MarketingMode.Get() == 1) Platform::Current().ads->ShowMediationDebugger();
   // This is where a tester finds the id to be listed under.
   Log::Info("Device id: {}", Platform::Current().device->Facts().uniqueId);
   for (const AuthorizedDevice& device : FirebaseManager::Instance()->RemoteConfig().authorizedDevices) {

@@ -7,6 +7,7 @@
 #include "services/ab_tests/ab_test_manager.h"
 #include "services/adjust_manager.h"
 #include "services/loading_time_helper.h"
+#include "services/notifications/notification_helper.h"
 
 namespace tandrel {
 namespace {
@@ -24,6 +25,7 @@ Task<> LoaderManager::StartUp() {
   GetNode().AddChild("InternetManager").Add<InternetManager>();
 
   co_await GDPRConsentManager::Instance()->GDPRConsentRequest();
+  NotificationHelper::RequestAuthorization();
   co_await WaitUntil([] { return ABTestManager::Instance()->IsInitialized(); });
 
   const bool isTutorialDone = PersistenceManager::TutorialSceneCompleted.Get() == 1;

@@ -11,15 +11,6 @@ namespace tandrel {
 // The places where the game shows ads. All but the banner cover the screen.
 enum class AdUnit { Rewarded, Interstitial, AppOpen, Banner };
 
-// The game's account with the ad service.
-struct AdAccount {
-  std::string sdkKey;
-  std::string rewardedUnitId;
-  std::string interstitialUnitId;
-  std::string appOpenUnitId;
-  std::string bannerUnitId;
-};
-
 // Finds ads and shows them above the game. The provider knows the account. No event is raised in the frame
 // of the call that causes it.
 class AdMediation {

@@ -127,6 +127,12 @@ void Display::Invalidate() {
   state->Scene().Invalidate();
 }
 
+void Display::Raise() {
+  SDL_Window* window = state->window.get();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 void Display::SavePng(const std::string& path) {
   state->Scene().SavePng(path);
 }

@@ -19,6 +19,8 @@ class Display {
   // Draws nothing when nothing has changed since the last time, unless `Invalidate` was called.
   void Present();
   void Invalidate();
+  // Asks the desktop to bring the window to the front.
+  void Raise();
   void SavePng(const std::string& path);
 
   // From a point of the window to a pixel of the logical screen.

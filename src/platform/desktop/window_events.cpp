@@ -42,9 +42,10 @@ void WindowEvents::Poll() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void WindowEvents::Await() {
-  SDL_WaitEvent(nullptr);
+bool WindowEvents::Await(std::chrono::milliseconds limit) {
+  if (SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count())) == 0) return false;
   Poll();
+  return true;
 }
 
 InputFrame WindowEvents::NextFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/input.h"
@@ -17,8 +18,8 @@ class WindowEvents {
   explicit WindowEvents(Display& display) : display(display) {}
 
   void Poll();
-  // Sleeps until something happens.
-  void Await();
+  // Sleeps until something happens, and tells whether it did within the limit.
+  bool Await(std::chrono::milliseconds limit);
 
   // The window was closed, or the process got SIGINT or SIGTERM.
   bool IsQuitRequested() const { return isQuitRequested; }

@@ -8,6 +8,8 @@
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "foundation/vibration_manager.h"
+#include "monetisation/ads/ads_manager.h"
+#include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/board/category_manager.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/tile_controller.h"
@@ -23,6 +25,7 @@
 #include "services/analytics/level_events.h"
 #include "services/firebase_manager.h"
 #include "services/marketing_events_helper.h"
+#include "services/notifications/notification_helper.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/game_play_screen.h"
@@ -112,6 +115,13 @@ void GameManager::OnApplicationQuit() {
 }
 
 // Starting a level.
+
+void GameManager::Awake() {
+  if (IsTutorial()) return;
+  AdsManager::HeartRewardedWatched.Subscribe(*this, &GameManager::AddHeart);
+  AdsManager::DailyChallengesRewardedWatched.Subscribe(*this, &GameManager::AddDailyChallengesDuration);
+  NotificationHelper::TrySendNotificationEvent();
+}
 
 void GameManager::StartGame() {
   LevelManager& levels = *ReferenceHolder::LevelManager;
@@ -399,7 +409,8 @@ void GameManager::WonLevel() {
 Task<> GameManager::WinSequence() {
   Hints().StopHintSequence();
   const InputBlock block;
-  co_await Delay(2 * kCategoryCompletedEffectDuration);
+  if (!*AdsManager::isComingFromAds) co_await Delay(2 * kCategoryCompletedEffectDuration);
+  if (VideoAdsController::InterruptsFlow(InterstitialTrigger::level_win)) co_return;
 
   HaltPlay();
   PlaySound(SoundType::LevelWin);

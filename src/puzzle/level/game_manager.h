@@ -72,6 +72,7 @@ class GameManager : public Component {
   Event<> onDailyLevelCompleted;
 
  protected:
+  void Awake() override;
   void OnApplicationQuit() override;
 
   // The steps of a level that the tutorial puts together in its own way.

@@ -1,6 +1,7 @@
 #include "scenes/main/main_scene.h"
 
 #include "liveops/live_ops_manager.h"
+#include "scenes/ads/ads_layout.h"
 #include "scenes/common_managers.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/level/level_layout.h"
@@ -39,6 +40,7 @@ void BuildMainScene(Node& root) {
 
   BuildLevelPopups(layout);
   BuildSettingsPopup(layout);
+  BuildAds(layout);
 }
 
 }  // namespace tandrel

@@ -1,6 +1,7 @@
 #include "scenes/popups/level_popups.h"
 
 #include "engine/ui/layout_group.h"
+#include "monetisation/ads/ads_manager.h"
 #include "scenes/popups/popup_frames.h"
 #include "scenes/rewards/coin_counter.h"
 #include "ui/popups/booster_purchase_popup.h"
@@ -96,7 +97,7 @@ void BuildOutOfLivesPopup(Node& popupRoot) {
       AddParagraph(content, kDescription, "Give up now and you will lose\nthe stars you found in this level!")
           .GetNode();
 
-  AddAdButton(content, "+1", "heart");
+  const ButtonWidget watchAd = AddAdButton(content, "+1", "heart");
   const ButtonWidget revive =
       AddReviveButton(content, "heart", "+" + std::to_string(OutOfLivesPopup::kHeartsForCoins));
 
@@ -108,6 +109,7 @@ void BuildOutOfLivesPopup(Node& popupRoot) {
       .warningIcon = warningIcon,
       .collectedStarCountText = starCount,
   });
+  watchAd.OnClick(popup, &OutOfLivesPopup::OnClickMoreLivesButton);
   revive.OnClick(popup, &OutOfLivesPopup::OnClickMoreLivesCoinButton);
 }
 
@@ -117,11 +119,13 @@ void BuildTimeFinishedPopup(Node& popupRoot) {
                                        {.title = "Time's Up!", .height = kReviveHeight});
   AddMedallion(frame.content, kPicture, "hourglass", Theme::kViolet);
   AddParagraph(frame.content, kDescription, "Get more time and keep playing!");
-  AddAdButton(frame.content, "+30s", "clock");
+  const ButtonWidget watchAd =
+      AddAdButton(frame.content, "+" + std::to_string(AdsManager::kRewardedSeconds) + "s", "clock");
   const ButtonWidget revive =
       AddReviveButton(frame.content, "clock", "+" + std::to_string(Popup::kDuration) + "s");
 
   auto& popup = frame.Add<Popup>(frame.coins.counter);
+  watchAd.OnClick(popup, &Popup::OnClickContinueButton);
   revive.OnClick(popup, &Popup::OnClickMoreTimeCoinButton);
 }
 

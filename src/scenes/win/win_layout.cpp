@@ -127,6 +127,7 @@ void BuildWinScreen(const MainLayout& layout) {
   giftBox.onOpened.Subscribe(win, &WinScreen::GiveGiftAnimation);
   next.OnClick(win, [] { HomeScreenController::Instance()->SuccessPanelToGame(); });
   proceed.OnClick(win, &WinScreen::OnContinueButtonClicked);
+  rewarded.OnClick(win, &WinScreen::OnStarRewardedButtonClicked);
   home.OnClick(win, &WinScreen::OnHomeButtonClicked);
   getStars.OnClick(win, &WinScreen::OnHomeButtonClicked);
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/text.h"
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
+#include "monetisation/ads/ads_manager.h"
+#include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/game_timer.h"
@@ -113,6 +115,10 @@ TaskHandle HomeScreenController::HomePanelToDailyChallengesGamePlay() {
 Task<> HomeScreenController::EnterSelectedDailyLevel() {
   SetStateForPlayButtons(false);
   const InputBlock block;
+  if (VideoAdsController::InterruptsFlow(InterstitialTrigger::daily_level_start)) {
+    co_await Delay(500ms);
+    co_return;
+  }
   HomeAnimations().ClearDailyChallengesScreen();
   co_await Delay(kHomeExitTime);
 
@@ -160,13 +166,15 @@ Task<> HomeScreenController::LeaveWonDailyLevel() {
   co_await LeaveLevel(BackToHomeTrigger::level_end, false);
 }
 
-Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, [[maybe_unused]] bool checkAd) {
+Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, bool checkAd) {
   const InputBlock block;
   SetStateForPlayButtons(true);
   co_await Delay(400ms);
 
   ReferenceHolder::GridManager->ClearGrid();
   Game().ClearDictionary();
+  if (checkAd && VideoAdsController::InterruptsFlow(InterstitialTrigger::level_quit)) co_return;
+
   Init();
   SendBackHomeFirebaseEvent(trigger);
   StartRoutine(GamePlayPanel().ClearScreen(true));
@@ -181,7 +189,7 @@ Task<> HomeScreenController::LeaveWinScreen() {
   SetStateForPlayButtons(true);
   Init();
   SendBackHomeFirebaseEvent(BackToHomeTrigger::level_end);
-  ReferenceHolder::UIManager->BannerBackground().SetActive(false);
+  AdsManager::Instance()->HideBanner();
   co_await SuccessPanel().HideScreen();
 
   ShowHomeInPlaceOf(SuccessPanel().GetNode());

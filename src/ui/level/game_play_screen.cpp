@@ -11,13 +11,13 @@
 #include "foundation/reference_holder.h"
 #include "foundation/time_manager.h"
 #include "foundation/utils.h"
+#include "monetisation/ads/ads_manager.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/inventory_ui.h"
 #include "puzzle/boosters/booster_button_ui.h"
 #include "puzzle/content/level_data.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
-#include "services/firebase_manager.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/top_bar_ui.h"
 #include "ui/ui_manager.h"
@@ -25,7 +25,6 @@
 namespace tandrel {
 namespace {
 
-constexpr float kBannerHeight = 150;
 constexpr float kBelowScreenY = -600;
 constexpr float kNoticeRise = 250;
 constexpr float kNoticeFontSize = 40;
@@ -45,7 +44,7 @@ Node& BannerBackground() {
 }
 
 float BannerBgYPosition() {
-  return Screen::SafeArea().min.y + kBannerHeight + 10;
+  return Screen::SafeArea().min.y + AdsManager::BannerHeight() + 10;
 }
 
 // The y of the three bottom buttons.
@@ -124,8 +123,8 @@ Task<> GamePlayScreen::Enter(bool fromWin) {
 Task<> GamePlayScreen::CheckBanner() {
   const bool isNoAdsPurchased = PersistenceManager::IsNoAdsPurchased.Get() != 0;
   Log::Info("IsNoAdsPurchased: {}", isNoAdsPurchased ? "Yes" : "No");
-  if (isNoAdsPurchased || !FirebaseManager::Instance()->RemoteConfig().adsConfig.IsBannerActive()) {
-    BannerBackground().SetActive(false);
+  if (!AdsManager::IsBannerAllowed()) {
+    AdsManager::Instance()->HideBanner();
     co_return;
   }
 
@@ -134,6 +133,7 @@ Task<> GamePlayScreen::CheckBanner() {
   BannerBackground().SetActive(true);
   BounceUp(BannerBackground(), BannerBgYPosition(), 0.3s);
   co_await Delay(430ms);
+  AdsManager::Instance()->ShowBanner();
 }
 
 Task<> GamePlayScreen::ClearScreen(bool withBanner) {
@@ -155,6 +155,7 @@ Task<> GamePlayScreen::ReverseAnimateBottom(bool withBanner) {
   co_await Delay(0.2s);
   if (!withBanner) co_return;
 
+  AdsManager::Instance()->HideBannerWithoutBg();
   co_await MoveY(BannerBackground(), -500, 0.3s, Ease::OutSine);
   BannerBackground().SetActive(false);
 }
@@ -207,8 +208,9 @@ void GamePlayScreen::SetDailyChallengesTimer(int duration) {
 }
 
 void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
-  if (secondsToDecrease != 0 && (countdown != Countdown::Running || Game().gameState != GameState::Play))
-    return;
+  // A level can start or resume beneath an ad.
+  const bool isPlaying = Game().gameState == GameState::Play && !*AdsManager::isAdDisplaying;
+  if (secondsToDecrease != 0 && (countdown != Countdown::Running || !isPlaying)) return;
 
   dailyRemainingTime = std::max(0, dailyRemainingTime - secondsToDecrease);
   view.topBar.view.timeText.SetText(Utils::GetTimeBasedStr(dailyRemainingTime, true, true));

@@ -3,6 +3,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
 #include "foundation/vibration_manager.h"
+#include "monetisation/ads/ads_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "services/analytics/level_events.h"
 #include "services/firebase_manager.h"
@@ -18,6 +19,10 @@ Task<> DailyChallengesTimeFinishedPopup::HideBandPopup(bool isFromAd) {
   co_await (isFromAd ? LeaveForLevel() : LeaveForFailure());
 }
 
+void DailyChallengesTimeFinishedPopup::OnClickContinueButton() {
+  AdsManager::Instance()->RequestRewarded(RewardedTrigger::time);
+}
+
 void DailyChallengesTimeFinishedPopup::OnClickMoreTimeCoinButton() {
   if (!TrySpend(kPrice)) return;
   GameManager& game = *ReferenceHolder::GameManager;
@@ -26,6 +31,7 @@ void DailyChallengesTimeFinishedPopup::OnClickMoreTimeCoinButton() {
 }
 
 Task<> DailyChallengesTimeFinishedPopup::GiveUp() {
+  AdsManager::isComingFromAds = false;
   const InputBlock block;
   co_await HideBandPopup(false);
   co_await Delay(kHandOverTime);

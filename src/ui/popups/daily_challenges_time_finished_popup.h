@@ -17,6 +17,7 @@ class DailyChallengesTimeFinishedPopup : public RevivePopup {
   // `isFromAd`: time was granted, for an ad or for coins. Ends a moment after the popup has gone.
   Task<> HideBandPopup(bool isFromAd);
 
+  void OnClickContinueButton();
   void OnClickMoreTimeCoinButton();
   void OnClickCloseButton() override { Spawn(GiveUp()); }
 

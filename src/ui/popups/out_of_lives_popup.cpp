@@ -5,6 +5,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/reference_holder.h"
+#include "monetisation/ads/ads_manager.h"
+#include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/game_timer.h"
 #include "puzzle/level_enums.h"
@@ -40,6 +42,10 @@ void OutOfLivesPopup::HideBandPopupAfterAd() {
   LeaveForLevel();
 }
 
+void OutOfLivesPopup::OnClickMoreLivesButton() {
+  AdsManager::Instance()->RequestRewarded(RewardedTrigger::heart);
+}
+
 void OutOfLivesPopup::OnClickMoreLivesCoinButton() {
   if (!TrySpend(kPrice)) return;
   GameManager& game = *ReferenceHolder::GameManager;
@@ -57,6 +63,7 @@ void OutOfLivesPopup::OnClickCloseButton() {
     ChangeWindow();
     return;
   }
+  if (VideoAdsController::InterruptsFlow(InterstitialTrigger::level_fail)) return;
   StartRoutine(HideBandPopup());
   DelayedCall(*this, kHandOverTime, [this] { ShowLevelFailedPopup(); });
 }

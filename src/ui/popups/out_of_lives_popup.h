@@ -28,6 +28,7 @@ class OutOfLivesPopup : public RevivePopup {
   // After hearts were granted, for an ad or for coins.
   void HideBandPopupAfterAd();
 
+  void OnClickMoreLivesButton();
   void OnClickMoreLivesCoinButton();
   // Shows the warning if that is due, and otherwise gives the level up.
   void OnClickCloseButton() override;

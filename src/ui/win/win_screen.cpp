@@ -11,6 +11,7 @@
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
+#include "monetisation/ads/ads_manager.h"
 #include "puzzle/content/data_loader.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
@@ -53,6 +54,7 @@ void GiveGift(const RewardProgress& row) {
 }  // namespace
 
 void WinScreen::OnEnable() {
+  AdsManager::StarRewardedWatched.Subscribe(*this, &WinScreen::OnStarHuntRewardedWatched);
   if (rewardsList.empty()) rewardsList = DataLoader::ReadRewardsJson();
   gift = FindGiftProgress(rewardsList, CompletedLevel());
   StartRoutine(ShowScreen());
@@ -66,6 +68,7 @@ void WinScreen::Start() {
 }
 
 void WinScreen::OnDisable() {
+  AdsManager::StarRewardedWatched.Unsubscribe(*this);
   for (const Ref<Node>& effect : view.fxList) {
     if (effect) effect->SetActive(false);
   }
@@ -103,6 +106,14 @@ void WinScreen::OnHomeButtonClicked() {
 }
 
 void WinScreen::OnContinueButtonClicked() {
+  HomeScreenController::Instance()->SuccessPanelToHome();
+}
+
+void WinScreen::OnStarRewardedButtonClicked() {
+  AdsManager::Instance()->RequestRewarded(RewardedTrigger::starHunt);
+}
+
+void WinScreen::OnStarHuntRewardedWatched() {
   HomeScreenController::Instance()->SuccessPanelToHome();
 }
 

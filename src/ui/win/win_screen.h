@@ -53,6 +53,7 @@ class WinScreen : public BaseScreen {
 
   void OnHomeButtonClicked();
   void OnContinueButtonClicked();
+  void OnStarRewardedButtonClicked();
   // Shows the gift that has been granted.
   void GiveGiftAnimation();
 
@@ -61,6 +62,7 @@ class WinScreen : public BaseScreen {
   void Start() override;
   void OnDisable() override;
 
+  void OnStarHuntRewardedWatched();
   void PreCalculations();
   void EnterTitle();
   Task<> PlayEffects();

@@ -1,0 +1,121 @@
+#include "monetisation/ads/ad_break_popup.h"
+
+#include "engine/effects/particle_effect.h"
+#include "engine/tween/tweens.h"
+#include "foundation/event_system_controller.h"
+#include "foundation/extensions.h"
+#include "foundation/game_constants.h"
+#include "foundation/persistence_manager.h"
+#include "foundation/reference_holder.h"
+#include "foundation/sound_manager.h"
+#include "monetisation/ads/ads_manager.h"
+#include "puzzle/level/game_manager.h"
+#include "ui/rewards/coin_area_controller.h"
+#include "ui/rewards/ui_animation_manager.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+namespace {
+
+constexpr int kFlyingCoins = 4;
+constexpr Seconds kCoinInterval = 0.1s;
+
+GameManager& Game() {
+  return *ReferenceHolder::GameManager;
+}
+
+UIManager& Ui() {
+  return *ReferenceHolder::UIManager;
+}
+
+void LandCoin(CoinAreaController& counter, int coins) {
+  Extensions::DoPunchScale(counter.GetNode());
+  SoundManager::Instance()->PlaySound(SoundType::CoinImpact);
+  ParticleEffect& sparkles = counter.GetAddedCoinAnimation();
+  if (!sparkles.IsPlaying()) sparkles.Play();
+  counter.ShowCoins(counter.ShownCoins() + coins);
+}
+
+}  // namespace
+
+Task<> AdBreakPopup::ShowBandPopup() {
+  // The finger left with the focus, and a stopped level would not notice.
+  if (Game().gameState == GameState::Play && !Game().CurrentSelectedTiles().empty()) Game().OnFingerUp();
+  hasStoppedPlay = false;
+  isHoldingLevel = true;
+  HoldLevel();
+
+  // The shared overlay lies under the popups, and belongs to the one that is open.
+  const bool isOverPopup = CountOtherPopups() > 0;
+  background.SetActive(isOverPopup);
+  canvasGroup.SetTakesTouches(true);
+  if (!isOverPopup) {
+    KillTweens(Ui().BannerHidePanel());
+    Ui().SetActiveBannerHidePanel(true, true);
+  }
+  DropIn();
+  co_await NextFrame();
+  co_await Fade(canvasGroup, 1, 0.3s);
+}
+
+Task<> AdBreakPopup::HidePopup() {
+  isHoldingLevel = false;
+  // A popup that has opened meanwhile resumes the level itself.
+  if (hasStoppedPlay && Game().gameState == GameState::Stop && CountOtherPopups() <= popupsDuringPlay) {
+    Game().gameState = GameState::Play;
+  }
+  canvasGroup.SetTakesTouches(false);
+  if (CountOtherPopups() == 0) Ui().SetActiveBannerHidePanel(false, true);
+
+  PersistenceManager::Coin.Add(GameConstants::AdBreakGiftCoinAmount);
+  Spawn(PlayCoinAnimation(GameConstants::AdBreakGiftCoinAmount));
+  co_await NextFrame();
+  co_await Fade(canvasGroup, 0, 0.2s);
+}
+
+// An intro, a shuffle or a refill may end beneath the break.
+void AdBreakPopup::Update() {
+  if (isHoldingLevel) HoldLevel();
+}
+
+void AdBreakPopup::HoldLevel() {
+  if (Game().gameState != GameState::Play) return;
+  Game().gameState = GameState::Stop;
+  hasStoppedPlay = true;
+  popupsDuringPlay = CountOtherPopups();
+}
+
+int AdBreakPopup::CountOtherPopups() const {
+  return Ui().CountOpenPopups() - (canvasGroup.blocksRaycasts ? 1 : 0);
+}
+
+Task<> AdBreakPopup::PlayCoinAnimation(int coinAmount) {
+  const InputBlock block;
+  const Ref<CoinAreaController> counter = Ui().coinArea ? *Ui().coinArea : Ui().CreateCoinArea();
+  co_await WaitUntil([&] { return !counter || counter->IsInitialized(); });
+  if (counter) counter->ShowCoins(PersistenceManager::Coin.Get() - coinAmount);
+  // The coins are for the player to see.
+  co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
+  if (!counter) co_return;
+
+  ParticleEffect& coins = UIAnimationManager::Instance()->CreateCoinParticle(Ui().PriorityCanvasRect());
+  coins.GetNode().SetWorldPosition(popup.WorldPosition());
+  coins.settings.burst = 1;
+  coins.settings.duration = kCoinInterval;
+  coins.attractor = counter->GetCoinImage();
+  coins.onParticleFinished.Subscribe(
+      *counter, [counter, coinAmount] { LandCoin(*counter, coinAmount / kFlyingCoins); });
+  Ui().SpawnCoinFloatingText({0, 0}, coinAmount);
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    coins.Play();
+    SoundManager::Instance()->PlaySound(SoundType::CoinReveal);
+    co_await Delay(kCoinInterval);
+  }
+  co_await WaitUntil([&] { return coins.ParticleCount() == 0; });
+
+  coins.GetNode().Destroy();
+  if (counter) counter->GetAddedCoinAnimation().Stop();
+  co_await Ui().HideCoinArea();
+}
+
+}  // namespace tandrel
