@@ -21,10 +21,10 @@ class BaseLiveOps : public Trackable {
   virtual void LoadLiveOps() = 0;
   virtual void CloseLiveOps(OpsStatus status);
 
-  virtual void StartPrimeTime(Minutes duration);
+  void StartPrimeTime(Minutes duration);
   void AddPrimeTime(Minutes duration);
   // Picks up a stored prime time after a restart of the app.
-  virtual void ResumePrimeTime() { isPrime = true; }
+  void ResumePrimeTime() { isPrime = true; }
   bool IsInPrimeTime() const { return GetRemainingTimeSeconds(GetLiveOpsPrimeKey()) > 0; }
   virtual void EndPrimeTime();
 

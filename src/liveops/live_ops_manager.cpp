@@ -1,11 +1,72 @@
 #include "liveops/live_ops_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
+#include "foundation/event_system_controller.h"
+#include "foundation/persistence_manager.h"
+#include "foundation/reference_holder.h"
+#include "foundation/time_manager.h"
+#include "liveops/star_hunt/star_flight.h"
+#include "liveops/star_hunt/star_hunt_ops_ui.h"
+#include "liveops/star_hunt/star_hunt_popup.h"
+#include "liveops/star_hunt/star_spending.h"
 #include "ui/home/home_screen_controller.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 
 bool LiveOpsManager::IsMainSceneOpen() {
   return static_cast<bool>(HomeScreenController::Find());
+}
+
+void LiveOpsManager::OnEnable() {
+  TimeManager::Instance()->RegisterListener({*this, &LiveOpsManager::UpdateTimer});
+}
+
+void LiveOpsManager::OnDisable() {
+  if (const auto time = TimeManager::Find()) time->RemoveListener({*this, &LiveOpsManager::UpdateTimer});
+}
+
+void LiveOpsManager::InitStarHunt() {
+  starHuntOps.LoadLiveOps();
+  StarHuntOpsUI::Instance()->UpdateStarHuntStatus(starHuntOps.OpStatus());
+  if (starHuntOps.OpStatus() == OpsStatus::Locked) return;
+  if (!starHuntOps.IsLive() && StarHuntOps::CurrentStarCount.Get() <= 0) return;
+
+  ShowCurrentStep(starHuntOps);
+  if (starHuntOps.IsInPrimeTime()) {
+    starHuntOps.ResumePrimeTime();
+    ShowPrimeCountDown(starHuntOps);
+  }
+  // The first level starts by itself, and the how-to would stop it for good.
+  if (!PersistenceManager::StarHuntInfoPopupSeen.Get() && PersistenceManager::PlayerLevel.Get() > 1) {
+    ReferenceHolder::UIManager->GetPopup<StarHuntPopup>()->Open();
+  }
+}
+
+Task<> LiveOpsManager::SpendStarAnim() {
+  const InputBlock block;
+  isSpendStarAnimPlaying = true;
+  const ScopeExit finish([manager = Ref(*this)] {
+    if (manager) manager->isSpendStarAnimPlaying = false;
+  });
+  co_await Delay(0.3s);
+  co_await StarFlight::Instance()->PlayStarEarnedAnimation(StarHuntOps::CurrentStarCount.Get());
+  co_await ProgressSpendStar(starHuntOps);
+}
+
+// Prime time ends during a level too, but the event itself never does.
+void LiveOpsManager::UpdateTimer(int /*seconds*/) {
+  if (!IsMainSceneOpen() || !starHuntOps.IsLive()) return;
+  if (starHuntOps.IsPrime() && !starHuntOps.IsInPrimeTime()) {
+    Log::Info("prime time ended");
+    starHuntOps.EndPrimeTime();
+  }
+  if (ReferenceHolder::UIManager->IsGameScene()) return;
+
+  if (starHuntOps.IsPrime()) ShowPrimeCountDown(starHuntOps);
+  if (starHuntOps.IsEventTimeOut()) starHuntOps.OnEventTimeOut();
+  StarHuntOpsUI::Instance()->UpdateCountDownText(starHuntOps.CountDownText(true));
 }
 
 }  // namespace tandrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "liveops/star_hunt/star_hunt_ops.h"
 
 namespace tandrel {
 
@@ -9,6 +10,25 @@ class LiveOpsManager : public PersistentSingleton<LiveOpsManager> {
  public:
   // The events outlive the main scene; whatever reaches for its managers waits for this.
   static bool IsMainSceneOpen();
+  // Both are false before the first main scene.
+  static bool IsStarHuntLive() { return Find() && Find()->starHuntOps.IsLive(); }
+  static bool IsPrimeTime() { return Find() && Find()->starHuntOps.IsPrime(); }
+
+  // At every home entry: loads the event, fills its card and, the first time, introduces it.
+  void InitStarHunt();
+  // Flies the pending stars into the card and spends them. Blocks input until the last gift has been shown.
+  Task<> SpendStarAnim();
+  bool IsSpendStarAnimPlaying() const { return isSpendStarAnimPlaying; }
+
+  StarHuntOps starHuntOps;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void UpdateTimer(int seconds);
+
+  bool isSpendStarAnimPlaying = false;
 };
 
 }  // namespace tandrel

@@ -113,13 +113,16 @@ Tween BasePopup::PopIn() {
 }
 
 Tween BasePopup::PopOut() {
+  return ShrinkAway().With(Fade(Overlay(), 0, kFadeTime));
+}
+
+Tween BasePopup::ShrinkAway() {
   return Sequence()
       .Then(MoveY(popup, popup.AnchoredPosition().y + 25, 0.15s, Ease::OutSine))
       .With(Scale(popup, 1.05f, 0.2s, Ease::InSine))
       .Then(Scale(popup, 0.25f, 0.15s, Ease::OutSine))
       .With(MoveY(popup, -200, 0.15s, Ease::InSine))
-      .With(Fade(canvasGroup, 0, kFadeTime))
-      .With(Fade(Overlay(), 0, kFadeTime));
+      .With(Fade(canvasGroup, 0, kFadeTime));
 }
 
 // Drops from above the screen, overshoots and settles.

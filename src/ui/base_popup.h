@@ -45,6 +45,8 @@ class BasePopup : public Component {
   Tween PopIn();
   // The whole centre hide; add further fades with `With`.
   Tween PopOut();
+  // The same without the overlay's fade.
+  Tween ShrinkAway();
   // The panel's parts of the band presentation and of its hide.
   void DropIn();
   Tween DropOut();

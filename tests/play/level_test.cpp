@@ -244,8 +244,6 @@ TEST(StarTiles, AreCountedWhenMergedAlsoWhenTheyComeFromTheBank) {
   Game game(OnBoard(kRows, {"35_5", "44_4"}));
   EnterLevel(game);
   GridManager& board = *ReferenceHolder::GridManager;
-  for (TileController* tile : board.Grid()) tile->SetAsStarTile(false);
-  board.PlaceStars();
   const auto onBoard = std::ranges::count_if(board.Grid(), &TileController::IsStarTile);
   EXPECT_TRUE(onBoard == 3 || onBoard == 4) << onBoard;
 

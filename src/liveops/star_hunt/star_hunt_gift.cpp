@@ -2,10 +2,27 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "services/firebase_manager.h"
 #include "services/remote_json.h"
 
-namespace tandrel::StarRewardDataReader {
+namespace tandrel {
+
+std::vector<StarHuntGift> SplitGifts(const StarHuntGift& step) {
+  std::vector<StarHuntGift> gifts;
+  for (std::string& kind : Split(step.gift, ',')) {
+    gifts.push_back({step.rewardId, step.target, std::move(kind), step.amount});
+  }
+  return gifts;
+}
+
+int GiftBoxSize(int amount) {
+  if (amount <= 1) return 0;
+  if (amount == 2) return 1;
+  return amount <= 4 ? 2 : 3;
+}
+
+namespace StarRewardDataReader {
 namespace {
 
 constexpr std::string_view kResource = "StarHuntRewards";
@@ -41,4 +58,5 @@ StarHuntGift GetGiftByLevel(int level) {
                                                                                                  : level);
 }
 
-}  // namespace tandrel::StarRewardDataReader
+}  // namespace StarRewardDataReader
+}  // namespace tandrel

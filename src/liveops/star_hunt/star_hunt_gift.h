@@ -22,6 +22,13 @@ struct StarHuntGift {
   int amount = 0;
 };
 
+// One gift for each kind that the step names. Several of them make a gift box.
+std::vector<StarHuntGift> SplitGifts(const StarHuntGift& step);
+
+inline constexpr int kGiftBoxSizes = 4;
+// From 0, the smallest, for a box that holds that amount of each kind.
+int GiftBoxSize(int amount);
+
 namespace StarRewardDataReader {
 
 // From a list that `RemoteJson` has parsed. Throws when a row has the wrong form.

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
+#include "liveops/live_ops_manager.h"
 #include "puzzle/board/camera_size_adjuster.h"
 #include "puzzle/board/grid_generator.h"
 #include "puzzle/board/inventory_ui.h"
@@ -152,11 +153,8 @@ void GridManager::CenterBoard() {
 void GridManager::InitStarHuntGamePlay() {
   comingFromInventory = 0;
   inventoryStarIndex.clear();
-}
-
-void GridManager::PlaceStars() {
   const GameManager& game = *ReferenceHolder::GameManager;
-  if (game.IsDailyLevel() || game.IsTutorial()) return;
+  if (game.IsDailyLevel() || game.IsTutorial() || !LiveOpsManager::IsStarHuntLive()) return;
 
   const Tiles tiles = grid.TopDown();
   for (const int index : DrawStars(kBoardStars, static_cast<int>(tiles.size())))

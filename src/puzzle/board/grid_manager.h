@@ -65,14 +65,12 @@ class GridManager : public Component {
   // The words left in the word bank.
   int InventoryCount() const { return static_cast<int>(inventory.size()); }
 
-  // Puts stars on some tiles of the board and some draws of the word bank.
-  void PlaceStars();
-
  private:
   GridGenerator& Generator() const;
   void PopIn(const Tiles& tiles);
   Task<> InitGridAnimation();
   void SpawnEmptyTiles();
+  // Puts stars on some tiles of the board and some draws of the word bank.
   void InitStarHuntGamePlay();
   void CenterBoard();
   Task<> ShuffleGrid(int minMatchCount);

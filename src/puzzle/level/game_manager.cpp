@@ -8,6 +8,7 @@
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "foundation/vibration_manager.h"
+#include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/board/category_manager.h"
@@ -314,7 +315,8 @@ void GameManager::Judge(const Chain& chain) {
 }
 
 void GameManager::OnSuccessfulMatch(const Chain& chain) {
-  const auto stars = static_cast<int>(std::ranges::count_if(chain, &TileController::IsStarTile));
+  const auto starTiles = static_cast<int>(std::ranges::count_if(chain, &TileController::IsStarTile));
+  const int stars = LiveOpsManager::IsPrimeTime() ? 2 * starTiles : starTiles;
   currentStarCount += stars;
   if (stars > 0) Hud().view.effects.OnStarEarned(*chain.back(), stars);
   MergeChain(chain);
@@ -417,6 +419,7 @@ Task<> GameManager::WinSequence() {
   VibrationManager::Instance()->Success();
   ClearDictionary();
   Board().ClearGrid();
+  StarHuntOps::CurrentStarCount.Set(currentStarCount);
 
   HomeScreenController& panels = *HomeScreenController::Instance();
   if (isDailyLevel) {

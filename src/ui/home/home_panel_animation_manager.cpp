@@ -8,6 +8,8 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "liveops/live_ops_manager.h"
+#include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "ui/bounce_in.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/home/menu_slider_controller.h"
@@ -110,6 +112,7 @@ void HomePanelAnimationManager::SetHome() {
 
 void HomePanelAnimationManager::ClearHome() {
   ReferenceHolder::UIManager->coinArea = nullptr;
+  if (LiveOpsManager::IsPrimeTime()) StarHuntOpsUI::Instance()->ReverseAnimatePrimeTime();
   view.playButton.SetScale(1);
   view.playButton.SetActive(false);
   for (CanvasGroup* group : {&view.dailyChallengesPanel, &view.starHuntPanel, &view.dailyQuests}) {
@@ -165,6 +168,10 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
   AnimateTabButton(view.dailyChallengesButton);
   co_await Delay(0.06s);
 
+  if (LiveOpsManager::IsPrimeTime()) {
+    StarHuntOpsUI::Instance()->AnimatePrimeTime();
+    co_await NextFrame();
+  }
   AnimateTabButton(view.homeButton);
   co_await Delay(0.06s);
 
@@ -173,6 +180,11 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
   view.settingsButton.SetActive(true);
   AnimateTopButton(view.settingsButton);
   AnimateTopButton(view.coin);
+  // At its unlock level, the Star Hunt's introduction has the screen to itself.
+  if (view.menuSliderController.GetActivePanel() != ActivePanel::Main || StarHuntOps::IsUnlockLevel())
+    co_return;
+
+  co_await WaitUntil([] { return !LiveOpsManager::Instance()->IsSpendStarAnimPlaying(); });
 }
 
 void HomePanelAnimationManager::AnimateBottomLine() {

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
+#include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/board/grid_manager.h"
@@ -58,6 +59,7 @@ void SendBackHomeFirebaseEvent(BackToHomeTrigger trigger) {
 void HomeScreenController::Init() {
   SetLevelName();
   ReferenceHolder::UIManager->coinArea = view.homeCoinArea;
+  LiveOpsManager::Instance()->InitStarHunt();
 }
 
 void HomeScreenController::SetLevelName() {
@@ -193,7 +195,11 @@ Task<> HomeScreenController::LeaveWinScreen() {
   co_await SuccessPanel().HideScreen();
 
   ShowHomeInPlaceOf(SuccessPanel().GetNode());
-  co_await Delay(0.5s);
+  if (StarHuntOps::CurrentStarCount.Get() > 0) {
+    co_await LiveOpsManager::Instance()->SpendStarAnim();
+  } else {
+    co_await Delay(0.5s);
+  }
 }
 
 void HomeScreenController::ShowHomeInPlaceOf(Node& panel) {

@@ -11,13 +11,13 @@
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
+#include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "puzzle/content/data_loader.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
 #include "services/analytics/menu_events.h"
 #include "services/firebase_manager.h"
-#include "services/remote_config.h"
 #include "ui/bounce_in.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/win/gift_box_animator.h"
@@ -35,11 +35,6 @@ int CompletedLevel() {
   return ReferenceHolder::LevelManager->GetCurrentLevelId() - 1;
 }
 
-bool IsStarHuntUnlockLevel() {
-  return ReferenceHolder::LevelManager->GetCurrentLevelId() ==
-         FirebaseManager::Instance()->RemoteConfig().starHuntUnlockLevel;
-}
-
 Delay RandomDelay(float min, float max) {
   return Delay(Seconds(Random::Shared().Range(min, max)));
 }
@@ -55,6 +50,7 @@ void GiveGift(const RewardProgress& row) {
 
 void WinScreen::OnEnable() {
   AdsManager::StarRewardedWatched.Subscribe(*this, &WinScreen::OnStarHuntRewardedWatched);
+  isStarHuntEventLive = LiveOpsManager::IsStarHuntLive();
   if (rewardsList.empty()) rewardsList = DataLoader::ReadRewardsJson();
   gift = FindGiftProgress(rewardsList, CompletedLevel());
   StartRoutine(ShowScreen());
@@ -102,6 +98,8 @@ Task<> WinScreen::HideScreen() {
 }
 
 void WinScreen::OnHomeButtonClicked() {
+  const int stars = StarHuntOps::CurrentStarCount.Get();
+  if (stars > 0) FirebaseManager::SendEvent(StarCollectedAnalyticsEvent{stars, 1});
   HomeScreenController::Instance()->SuccessPanelToHome();
 }
 
@@ -114,6 +112,9 @@ void WinScreen::OnStarRewardedButtonClicked() {
 }
 
 void WinScreen::OnStarHuntRewardedWatched() {
+  const int stars = kRewardedStarFactor * StarHuntOps::CurrentStarCount.Get();
+  StarHuntOps::CurrentStarCount.Set(stars);
+  FirebaseManager::SendEvent(StarCollectedAnalyticsEvent{stars, kRewardedStarFactor});
   HomeScreenController::Instance()->SuccessPanelToHome();
 }
 
@@ -177,7 +178,8 @@ Task<> WinScreen::Sparkle() {
 }
 
 Node& WinScreen::FirstButton() const {
-  if (IsStarHuntUnlockLevel() && !PersistenceManager::StarHuntInfoPopupSeen.Get()) return view.continueButton;
+  if (StarHuntOps::IsUnlockLevel() && !PersistenceManager::StarHuntInfoPopupSeen.Get())
+    return view.continueButton;
   return isStarHuntEventLive ? view.rewardedGetStarButton : view.nextLevelButton;
 }
 

@@ -1,0 +1,129 @@
+#include "liveops/star_hunt/star_hunt_ops_ui.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/enum_name.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "foundation/reference_holder.h"
+#include "foundation/vibration_manager.h"
+#include "liveops/star_hunt/star_hunt_ops.h"
+#include "liveops/star_hunt/star_hunt_popup.h"
+#include "services/analytics/menu_events.h"
+#include "services/firebase_manager.h"
+#include "ui/home/home_screen_controller.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+namespace {
+
+// Below the play button's height.
+constexpr float kBannerOvershoot = 144;
+constexpr float kBannerRest = 100;
+// The star hangs this much lower than the banner.
+constexpr float kStarDrop = 10;
+
+float PlayButtonY() {
+  return HomeScreenController::Instance()->GetPlayButton().AnchoredPosition().y;
+}
+
+Node& AmountTag(const StarHuntStepBar& step) {
+  return *step.giftAmount.GetNode().Parent();
+}
+
+std::string AmountText(std::optional<StarHuntRewards> kind, int amount) {
+  if (kind == StarHuntRewards::coin) return std::to_string(amount);
+  return kind == StarHuntRewards::doubler ? fmt::format("{}m", amount) : fmt::format("x{}", amount);
+}
+
+}  // namespace
+
+void StarHuntStepBar::CopyFrom(const StarHuntStepBar& other) const {
+  bar.SetValue(other.bar.Value());
+  progress.SetText(other.progress.GetText());
+  giftIcon.sprite = other.giftIcon.sprite;
+  giftAmount.SetText(other.giftAmount.GetText());
+  AmountTag(*this).SetActive(AmountTag(other).IsActive());
+}
+
+void StarHuntOpsUI::UpdateStarHuntStatus(OpsStatus status) {
+  const bool isLocked = status == OpsStatus::Locked;
+  view.lockedLevelText.SetText(fmt::format("LEVEL {}", StarHuntOps::UnlockLevel()));
+  view.lockedHolder.SetActive(isLocked);
+  if (isLocked || status == OpsStatus::Live) view.liveHolder.SetActive(!isLocked);
+  view.closedHolder.SetActive(!isLocked && !view.liveHolder.IsActive());
+}
+
+void StarHuntOpsUI::UpdateCountDownText(std::string timeString) {
+  view.countDownText.SetText(std::move(timeString));
+}
+
+void StarHuntOpsUI::UpdatePrimeCountDownText(std::string timeString) {
+  view.primeTimeCountDownText.SetText(std::move(timeString));
+}
+
+void StarHuntOpsUI::UpdateTotalProgressText(int currentProgress, int total) {
+  view.totalProgressText.SetText(fmt::format("Progress: {}/{}", currentProgress, total));
+}
+
+Tween StarHuntOpsUI::UpdateStarHuntProgress(int current, int target, Seconds duration) {
+  view.step.progress.SetText(fmt::format("{}/{}", current, target));
+  const float share = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1;
+  if (duration > 0s) return Slide(view.step.bar, share, duration, Ease::InSine);
+  view.step.bar.SetValue(share);
+  return {};
+}
+
+void StarHuntOpsUI::SetStarHuntGift(const StarHuntGift& step) {
+  const bool isBox = SplitGifts(step).size() > 1;
+  const auto kind = ParseEnum<StarHuntRewards>(step.gift);
+  AmountTag(view.step).SetActive(!isBox);
+  view.step.giftAmount.SetText(AmountText(kind, step.amount));
+  if (isBox) view.step.giftIcon.sprite = view.giftBoxes[GiftBoxSize(step.amount)];
+  if (kind) view.step.giftIcon.sprite = view.giftIcons[static_cast<int>(*kind)];
+}
+
+void StarHuntOpsUI::AnimatePrimeTime() {
+  Node& banner = view.primeTimeHolder;
+  Node& star = view.primeTimeStar;
+  TuckPrimeTimeAway();
+  banner.SetActive(true);
+  star.SetActive(true);
+
+  const float y = PlayButtonY();
+  primeTimeEntry =
+      Sequence()
+          .Then(MoveY(banner, y - kBannerOvershoot, 0.24s, Ease::InSine))
+          .With(MoveY(star, y - kBannerOvershoot - kStarDrop, 0.1s, Ease::InSine).From(y - kStarDrop))
+          .Call([&star] { star.SetAsLastSibling(); })
+          .Then(MoveY(banner, y - kBannerRest, 0.24s, Ease::OutSine))
+          .With(MoveY(star, y - kBannerRest - kStarDrop, 0.1s, Ease::OutSine));
+}
+
+void StarHuntOpsUI::ReverseAnimatePrimeTime() {
+  TuckPrimeTimeAway();
+  DisablePrimeTime();
+}
+
+void StarHuntOpsUI::TuckPrimeTimeAway() {
+  primeTimeEntry.Kill();
+  for (Node* node : {&view.primeTimeStar, &view.primeTimeHolder}) {
+    node->SetAsFirstSibling();
+    node->SetAnchoredY(PlayButtonY());
+  }
+}
+
+void StarHuntOpsUI::DisablePrimeTime() {
+  view.primeTimeHolder.SetActive(false);
+  view.primeTimeStar.SetActive(false);
+}
+
+void StarHuntOpsUI::OnGoButtonClicked() {
+  VibrationManager::Instance()->Light();
+  FirebaseManager::SendEvent(StarHuntInfoClickedAnalyticsEvent{});
+  ReferenceHolder::UIManager->GetPopup<StarHuntPopup>()->Open();
+}
+
+}  // namespace tandrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/draw/sprite.h"
+#include "foundation/singleton.h"
+#include "liveops/base_live_ops.h"
+#include "liveops/star_hunt/star_hunt_gift.h"
+
+namespace tandrel {
+
+class Image;
+class Slider;
+class Text;
+
+using GiftBoxSprites = std::array<Sprite, kGiftBoxSizes>;
+
+// The stars spent on the current step, and the gift at the end of them.
+struct StarHuntStepBar {
+  void CopyFrom(const StarHuntStepBar& other) const;
+
+  Slider& bar;
+  Text& progress;
+  Image& giftIcon;
+  // Its parent is the tag that carries it.
+  Text& giftAmount;
+};
+
+// The Star Hunt's card on the home panel, and the prime-time banner under the play button. It only shows what
+// it is told.
+class StarHuntOpsUI : public Singleton<StarHuntOpsUI> {
+ public:
+  struct View {
+    Node& liveHolder;
+    Node& lockedHolder;
+    // Shows while neither of the other two does.
+    Node& closedHolder;
+    Text& lockedLevelText;
+    Text& countDownText;
+    Text& totalProgressText;
+    StarHuntStepBar step;
+    // In the order of `StarHuntRewards`.
+    std::array<Sprite, 4> giftIcons;
+    GiftBoxSprites giftBoxes;
+    // Both are siblings of the play button, and anchored as it is.
+    Node& primeTimeHolder;
+    Node& primeTimeStar;
+    Text& primeTimeCountDownText;
+  };
+
+  explicit StarHuntOpsUI(View view) : view(std::move(view)) {}
+
+  // An event that has ended keeps its live view, with its last texts.
+  void UpdateStarHuntStatus(OpsStatus status);
+  void UpdateCountDownText(std::string timeString);
+  void UpdatePrimeCountDownText(std::string timeString);
+  void UpdateTotalProgressText(int currentProgress, int total);
+  // The text at once, and the bar over `duration`.
+  Tween UpdateStarHuntProgress(int current, int target, Seconds duration);
+  void SetStarHuntGift(const StarHuntGift& step);
+  const StarHuntStepBar& StepBar() const { return view.step; }
+
+  // Slides the banner out from behind the play button.
+  void AnimatePrimeTime();
+  // Puts it back at once.
+  void ReverseAnimatePrimeTime();
+  void DisablePrimeTime();
+
+  void OnGoButtonClicked();
+
+ private:
+  void TuckPrimeTimeAway();
+
+  View view;
+  Tween primeTimeEntry;
+};
+
+}  // namespace tandrel

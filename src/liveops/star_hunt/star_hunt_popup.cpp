@@ -1,0 +1,93 @@
+#include "liveops/star_hunt/star_hunt_popup.h"
+
+#include "engine/core/enum_name.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "foundation/persistence_manager.h"
+#include "foundation/reference_holder.h"
+#include "foundation/time_manager.h"
+#include "liveops/live_ops_manager.h"
+#include "liveops/star_hunt/star_hunt_info_popup.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+
+void StarHuntPopup::OnEnable() {
+  TimeManager::Instance()->RegisterListener({*this, &StarHuntPopup::UpdateTimer});
+}
+
+void StarHuntPopup::OnDisable() {
+  if (const auto time = TimeManager::Find()) time->RemoveListener({*this, &StarHuntPopup::UpdateTimer});
+}
+
+void StarHuntPopup::Open() {
+  UpdateUI();
+  StartRoutine(ShowCenterPopup());
+}
+
+Task<> StarHuntPopup::ShowCenterPopup() {
+  // What is left of a hide would fade it out again.
+  KillTweens(popup);
+  KillTweens(canvasGroup);
+  canvasGroup.SetTakesTouches(true);
+  PopIn();
+  co_await NextFrame();
+
+  view.scrollRect.SetNormalizedPosition(0);
+  co_await Fade(canvasGroup, 1, 0.3s);
+  if (!PersistenceManager::StarHuntInfoPopupSeen.Get()) OnInfoButtonClicked();
+}
+
+Task<> StarHuntPopup::HideCenterPopup() {
+  canvasGroup.SetTakesTouches(false);
+  ShrinkAway();
+  co_return;
+}
+
+void StarHuntPopup::OnInfoButtonClicked() {
+  StartRoutine(ReferenceHolder::UIManager->ShowPopup<StarHuntInfoPopup>());
+}
+
+void StarHuntPopup::UpdateTimer(int /*seconds*/) {
+  view.countDownText.SetText(LiveOpsManager::Instance()->starHuntOps.CountDownText(false));
+}
+
+void StarHuntPopup::UpdateUI() {
+  if (rows.empty()) BuildLadder();
+  UpdateTimer(0);
+  view.step.CopyFrom(StarHuntOpsUI::Instance()->StepBar());
+
+  const int claimed = StarHuntOps::GiftLevel.Get();
+  // Halfway from the last claimed row to the next.
+  view.slider.SetValue(static_cast<float>(claimed) - 0.5f);
+  for (const Row& row : rows) {
+    row.element.onRewardTaken.SetActive(claimed >= row.stepNumber);
+    row.element.onRewardWaiting.SetActive(claimed < row.stepNumber);
+  }
+}
+
+void StarHuntPopup::BuildLadder() {
+  for (const StarHuntGift& step : StarHuntOps::Ladder()) {
+    const StarHuntInfoUIElement element = view.elementPrefab(view.scrollRect.Content());
+    element.node.SetAsFirstSibling();
+    element.id.SetText(std::to_string(step.rewardId));
+    AddGift(element.rewardHolder, step);
+    rows.push_back({element, step.rewardId});
+  }
+  view.slider.SetRange(0, static_cast<float>(StarHuntOps::TotalCount() - 1));
+  view.slider.GetNode().SetAsFirstSibling();
+}
+
+void StarHuntPopup::AddGift(Node& holder, const StarHuntGift& step) const {
+  if (SplitGifts(step).size() > 1) {
+    view.giftBoxHolder(holder).icon.sprite = view.giftBoxes[GiftBoxSize(step.amount)];
+  } else if (const auto kind = ParseEnum<StarHuntRewards>(step.gift)) {
+    Text& amount = view.giftHolders[static_cast<int>(*kind)](holder).amount;
+    amount.SetText(std::to_string(step.amount) + (kind == StarHuntRewards::doubler ? "m" : ""));
+  }
+}
+
+}  // namespace tandrel
