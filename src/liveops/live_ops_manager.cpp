@@ -10,6 +10,7 @@
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "liveops/star_hunt/star_hunt_popup.h"
 #include "liveops/star_hunt/star_spending.h"
+#include "monetisation/ads/ads_manager.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/ui_manager.h"
 
@@ -50,6 +51,8 @@ Task<> LiveOpsManager::SpendStarAnim() {
   const ScopeExit finish([manager = Ref(*this)] {
     if (manager) manager->isSpendStarAnimPlaying = false;
   });
+  // Tripled stars are paid out while their ad still covers the screen.
+  co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
   co_await Delay(0.3s);
   co_await StarFlight::Instance()->PlayStarEarnedAnimation(StarHuntOps::CurrentStarCount.Get());
   co_await ProgressSpendStar(starHuntOps);

@@ -1,0 +1,263 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_tree.h"
+#include "foundation/reference_holder.h"
+#include "liveops/live_ops_manager.h"
+#include "play/level_play.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/board/tile_controller.h"
+
+namespace tandrel {
+namespace {
+
+using namespace std::chrono;
+using nlohmann::json;
+
+constexpr int kLevel = 6;
+// Three tiles hold exactly three stars.
+const std::vector<std::string> kThreeStars{"35_1 35_2 35_3"};
+
+struct Step {
+  int target;
+  std::string gift;
+  int amount;
+};
+
+// Every level from `kLevel` on has three stars.
+Scenario Hunting(const std::vector<Step>& ladder) {
+  Scenario scenario = OnBoard(kThreeStars, {}, kLevel);
+  const json board = scenario.remoteConfig["Level_6"];
+  for (int level = kLevel + 1; level < kLevel + 6; ++level) {
+    scenario.remoteConfig["Level_" + std::to_string(level)] = board;
+  }
+  json& rows = scenario.remoteConfig["star_hunt_gifts"] = json::array();
+  for (const Step& step : ladder) {
+    rows.push_back(
+        {{"reward_id", rows.size() + 1}, {"target", step.target}, {"gift", step.gift}, {"amount", step.amount}});
+  }
+  return scenario;
+}
+
+std::string EndIn(const Scenario& scenario, TimeSpan span) {
+  return std::to_string((scenario.utcNow + scenario.utcOffset + span).Ticks());
+}
+
+int Stored(Game& game, std::string_view key) {
+  return game.Store().GetInt(key, 0);
+}
+
+auto StarTiles() {
+  return std::ranges::count_if(ReferenceHolder::GridManager->Grid(), &TileController::IsStarTile);
+}
+
+void WinAndGoHome(Game& game) {
+  EnterLevel(game);
+  PlayToWin(game);
+  game.WaitAndTap("next");
+  game.WaitForButton("play");
+}
+
+void QuitLevel(Game& game) {
+  game.WaitAndTap("settings");
+  game.WaitAndTap("home");
+  game.WaitAndTap("quit");
+  game.WaitForButton("play");
+}
+
+#define EXPECT_TEXT(game, text) EXPECT_TRUE((game).Look().HasText(text)) << (game).Look().ToJson()
+
+TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
+  Scenario scenario =
+      Hunting({{2, "coin", 50}, {4, "doubler", 10}, {5, "doubler", 5}, {4, "hint,shuffle", 2}, {50, "coin", 9}});
+  scenario.utcOffset = hours(3);
+  Game game(scenario);
+  game.WaitForButton("play");
+  EXPECT_TEXT(game, "6d 23h");
+  EXPECT_TEXT(game, "0/2");
+
+  WinAndGoHome(game);
+  EXPECT_EQ(Stored(game, "PlayerCoin"), 2050);
+  EXPECT_TEXT(game, "1/4");
+  EXPECT_TEXT(game, "10m");
+  EXPECT_TEXT(game, "Progress: 1/5");
+  EXPECT_EQ(game.Events("stars_collected").at(0)["star_count"], 3);
+
+  game.Restart(days(2));
+  WinAndGoHome(game);
+  const std::int64_t primeEnd = std::stoll(game.Store().GetString("StarHuntOpsPrime", ""));
+  EXPECT_NEAR(WholeSeconds(DateTime::FromTicks(primeEnd) - DateTime::Now()), 600, 5);
+
+  // Prime time outlasts a kill, doubles the stars, and is lengthened by the next doubler.
+  game.KillAndRestart();
+  WinAndGoHome(game);
+  EXPECT_EQ(game.Events("stars_collected").at(2)["star_count"], 6);
+  EXPECT_EQ(std::stoll(game.Store().GetString("StarHuntOpsPrime", "")), primeEnd + TimeSpan(5min).count());
+  const auto showsPrimeTime = [&] {
+    return std::ranges::any_of(game.Look().texts, [](const auto& text) { return text.starts_with("14:"); });
+  };
+  EXPECT_TRUE(showsPrimeTime());
+
+  // It runs out in the middle of a level.
+  EnterLevel(game);
+  game.MoveClock(15min);
+  game.Wait(1.1s);
+  EXPECT_EQ(game.Store().GetString("StarHuntOpsPrime", "?"), "");
+  const int hints = game.Store().GetInt("BoosterHintCount", 1);
+  const int shuffles = game.Store().GetInt("BoosterShuffleCount", 3);
+  PlayToWin(game);
+  game.WaitForButton("next");
+  EXPECT_TEXT(game, "Get +3");
+  EXPECT_TEXT(game, "Get +9");
+  const int winScreenGifts = Stored(game, "BoosterHintCount") + Stored(game, "BoosterShuffleCount") - hints - shuffles;
+  game.Tap("next");
+  // A kill while the box opens loses nothing that was in it.
+  game.WaitUntil([&] { return Stored(game, "GiftLevel") == 4; });
+  game.KillAndRestart();
+  EXPECT_EQ(Stored(game, "BoosterHintCount") + Stored(game, "BoosterShuffleCount"),
+            hints + shuffles + winScreenGifts + 4);
+  const json box = game.Events("star_hunt_reward_claim").at(3);
+  EXPECT_EQ(box["reward_type"], "hint,shuffle");
+  EXPECT_EQ(box["amount"], 2);
+  EXPECT_EQ(box["step"], 4);
+
+  game.WaitForButton("play");
+  game.MoveClock(days(5));
+  game.Wait(1.1s);
+  EXPECT_TEXT(game, "Finished");
+  EnterLevel(game);
+  EXPECT_EQ(StarTiles(), 0);
+  QuitLevel(game);
+  EXPECT_TEXT(game, "Progress: 0/5");
+  EXPECT_TEXT(game, "6d 23h");
+}
+
+TEST(StarHunt, UnlocksAtItsLevelAndIntroducesItselfOnce) {
+  Scenario scenario = OnBoard(kThreeStars, {}, 4);
+  scenario.stored["StarHuntInfoPopupSeen"] = 0;
+  Game game(scenario);
+  game.WaitForButton("play");
+  EXPECT_TEXT(game, "LEVEL 5");
+  EnterLevel(game);
+  EXPECT_EQ(StarTiles(), 0);
+  PlayToWin(game);
+  game.WaitAndTap("next");
+
+  game.WaitForButton("close");
+  game.WaitUntil([&] { return game.Look().input && game.Look().HasPopup("StarHuntInfoPopup"); });
+  game.WaitAndTap("close");
+  game.WaitForButton("info");
+  game.Wait(0.3s);
+  game.Tap("close");
+  game.WaitAndTap("star-hunt");
+  game.Wait(2s);
+  EXPECT_EQ(game.Look().popups, std::vector<std::string>{"StarHuntPopup"});
+  EXPECT_EQ(game.Events("star_hunt_info_clicked").size(), 1u);
+
+  game.Restart();
+  EnterLevel(game);
+  EXPECT_GE(StarTiles(), 3);
+}
+
+TEST(StarHunt, AnAdTriplesTheStars) {
+  Game game(Hunting({{20, "coin", 50}}));
+  EnterLevel(game);
+  PlayToWin(game);
+  game.WaitAndTap("watch-ad");
+  game.WatchAd();
+  game.WaitForButton("play");
+  EXPECT_TEXT(game, "9/20");
+  const std::vector<json> collected = game.Events("stars_collected");
+  ASSERT_EQ(collected.size(), 1u);
+  EXPECT_EQ(collected[0]["star_count"], 9);
+  EXPECT_EQ(collected[0]["multiplier"], 3);
+}
+
+TEST(StarHunt, StarsWonAfterTheEndGoIntoTheOldLadder) {
+  Game game(Hunting({{2, "coin", 50}, {9, "hint", 1}}));
+  EnterLevel(game);
+  game.MoveClock(days(8));
+  game.Wait(2s);
+  WinAndGoHome(game);
+  EXPECT_EQ(Stored(game, "PlayerCoin"), 2050);
+  EXPECT_TEXT(game, "Progress: 0/2");
+  EXPECT_TEXT(game, "0/2");
+  EXPECT_TEXT(game, "6d 23h");
+}
+
+TEST(StarHunt, TheLastStepCompletesItUntilTheNextHomeEntry) {
+  Game game(Hunting({{1, "doubler", 5}, {1, "mystery,coin,", 70}}));
+  WinAndGoHome(game);
+  game.Wait(2s);
+  EXPECT_TEXT(game, "Completed");
+  EXPECT_TEXT(game, "Progress: 2/2");
+  EXPECT_EQ(Stored(game, "PlayerCoin"), 2070);
+  EXPECT_EQ(Stored(game, "CurrentStarCount"), 0);
+  EXPECT_FALSE(LiveOpsManager::IsPrimeTime());
+
+  EnterLevel(game);
+  EXPECT_EQ(StarTiles(), 0);
+  QuitLevel(game);
+  EXPECT_TEXT(game, "Progress: 0/2");
+}
+
+TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
+  const Scenario usual = Hunting({{5, "coin", 50}, {5, "hint", 1}, {5, "shuffle", 1}});
+  const std::string tomorrow = EndIn(usual, days(1));
+  const struct {
+    std::string what;
+    json remote;
+    std::string end;
+    int giftLevel;
+    std::string text;
+    int giftLevelAfter;
+    int starsAfter;
+  } cases[]{
+      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, "Back soon", 2, 0},
+      {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, "Back soon", 2, 0},
+      {"a ladder shorter than the progress", json::object(), tomorrow, 7, "Progress: 0/3", 0, 4},
+      {"started before the level was raised", {{"star_hunt_unlock_level", 50}}, tomorrow, 2, "Progress: 2/3", 2, 4},
+      {"an unreadable end, with stars pending", json::object(), "soon", 2, "Finished", 2, 4},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Scenario scenario = usual;
+    scenario.remoteConfig.update(each.remote);
+    scenario.stored["StarHuntOps"] = each.end;
+    scenario.stored["GiftLevel"] = each.giftLevel;
+    scenario.stored["CurrentStarCount"] = 4;
+    Game game(scenario);
+    game.WaitForButton("play");
+    EXPECT_TEXT(game, each.text);
+    EXPECT_EQ(Stored(game, "GiftLevel"), each.giftLevelAfter);
+    EXPECT_EQ(Stored(game, "CurrentStarCount"), each.starsAfter);
+  }
+}
+
+TEST(StarHunt, AnInterruptedFlightAndASceneChangeLeaveHomeUsable) {
+  Scenario scenario = Hunting({{50, "coin", 50}});
+  scenario.stored["StarHuntOps"] = EndIn(scenario, days(1));
+  scenario.stored["StarHuntOpsPrime"] = EndIn(scenario, 5min);
+  Game game(scenario);
+  EnterLevel(game);
+  PlayToWin(game);
+  game.WaitAndTap("next");
+  game.WaitUntil([] { return LiveOpsManager::Instance()->IsSpendStarAnimPlaying(); });
+
+  // Both countdowns run out while the main scene is away.
+  SceneTree::Current().Register("Elsewhere", [](Node&) {});
+  SceneTree::Current().Load("Elsewhere");
+  game.MoveClock(days(2));
+  game.Wait(3s);
+  EXPECT_FALSE(LiveOpsManager::Instance()->IsSpendStarAnimPlaying());
+
+  SceneTree::Current().Load("MainScene");
+  game.WaitForButton("play");
+  game.Wait(1s);
+  EXPECT_TEXT(game, "Finished");
+  EXPECT_FALSE(LiveOpsManager::IsPrimeTime());
+}
+
+}  // namespace
+}  // namespace tandrel
