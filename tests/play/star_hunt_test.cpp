@@ -74,6 +74,7 @@ TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
   scenario.utcOffset = hours(3);
   Game game(scenario);
   game.WaitForButton("play");
+  game.Wait(1.1s);
   EXPECT_TEXT(game, "6d 23h");
   EXPECT_TEXT(game, "0/2");
 
@@ -130,6 +131,7 @@ TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
   EXPECT_EQ(StarTiles(), 0);
   QuitLevel(game);
   EXPECT_TEXT(game, "Progress: 0/5");
+  game.Wait(1.1s);
   EXPECT_TEXT(game, "6d 23h");
 }
 
@@ -183,6 +185,7 @@ TEST(StarHunt, StarsWonAfterTheEndGoIntoTheOldLadder) {
   EXPECT_EQ(Stored(game, "PlayerCoin"), 2050);
   EXPECT_TEXT(game, "Progress: 0/2");
   EXPECT_TEXT(game, "0/2");
+  game.Wait(1.1s);
   EXPECT_TEXT(game, "6d 23h");
 }
 

@@ -15,7 +15,7 @@ struct GiftLooks {
 
 // In the order of `StarHuntRewards`.
 inline constexpr std::array<GiftLooks, 4> kGiftLooks{
-    {{"coin", "Coins"}, {"hint", "Hint"}, {"shuffle_booster", "Shuffle"}, {"star_doubler", "Double stars"}}};
+    {{"coin", "Coins"}, {"hint", "Hint booster"}, {"shuffle_booster", "Shuffle booster"}, {"star_doubler", "Double stars"}}};
 
 GiftBoxSprites GiftBoxes();
 
