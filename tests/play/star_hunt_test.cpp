@@ -34,8 +34,10 @@ Scenario Hunting(const std::vector<Step>& ladder) {
   }
   json& rows = scenario.remoteConfig["star_hunt_gifts"] = json::array();
   for (const Step& step : ladder) {
-    rows.push_back(
-        {{"reward_id", rows.size() + 1}, {"target", step.target}, {"gift", step.gift}, {"amount", step.amount}});
+    rows.push_back({{"reward_id", rows.size() + 1},
+                    {"target", step.target},
+                    {"gift", step.gift},
+                    {"amount", step.amount}});
   }
   return scenario;
 }
@@ -69,8 +71,8 @@ void QuitLevel(Game& game) {
 #define EXPECT_TEXT(game, text) EXPECT_TRUE((game).Look().HasText(text)) << (game).Look().ToJson()
 
 TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
-  Scenario scenario =
-      Hunting({{2, "coin", 50}, {4, "doubler", 10}, {5, "doubler", 5}, {4, "hint,shuffle", 2}, {50, "coin", 9}});
+  Scenario scenario = Hunting(
+      {{2, "coin", 50}, {4, "doubler", 10}, {5, "doubler", 5}, {4, "hint,shuffle", 2}, {50, "coin", 9}});
   scenario.utcOffset = hours(3);
   Game game(scenario);
   game.WaitForButton("play");
@@ -111,7 +113,8 @@ TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
   game.WaitForButton("next");
   EXPECT_TEXT(game, "Get +3");
   EXPECT_TEXT(game, "Get +9");
-  const int winScreenGifts = Stored(game, "BoosterHintCount") + Stored(game, "BoosterShuffleCount") - hints - shuffles;
+  const int winScreenGifts =
+      Stored(game, "BoosterHintCount") + Stored(game, "BoosterShuffleCount") - hints - shuffles;
   game.Tap("next");
   // A kill while the box opens loses nothing that was in it.
   game.WaitUntil([&] { return Stored(game, "GiftLevel") == 4; });
@@ -220,7 +223,13 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
       {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, "Back soon", 2, 0},
       {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, "Back soon", 2, 0},
       {"a ladder shorter than the progress", json::object(), tomorrow, 7, "Progress: 0/3", 0, 4},
-      {"started before the level was raised", {{"star_hunt_unlock_level", 50}}, tomorrow, 2, "Progress: 2/3", 2, 4},
+      {"started before the level was raised",
+       {{"star_hunt_unlock_level", 50}},
+       tomorrow,
+       2,
+       "Progress: 2/3",
+       2,
+       4},
       {"an unreadable end, with stars pending", json::object(), "soon", 2, "Finished", 2, 4},
   };
   for (const auto& each : cases) {

@@ -14,8 +14,7 @@ constexpr Glint kGlints[]{
 }  // namespace
 
 GiftBoxSprites GiftBoxes() {
-  return {Sprite::Art("gift_blue"), Sprite::Art("gift"), Sprite::Art("gift_green"),
-          Sprite::Art("gift_gold")};
+  return {Sprite::Art("gift_blue"), Sprite::Art("gift"), Sprite::Art("gift_green"), Sprite::Art("gift_gold")};
 }
 
 StepBarWidget AddStepBar(Node& parent, const Placement& placement) {

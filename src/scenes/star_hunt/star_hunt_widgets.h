@@ -14,8 +14,10 @@ struct GiftLooks {
 };
 
 // In the order of `StarHuntRewards`.
-inline constexpr std::array<GiftLooks, 4> kGiftLooks{
-    {{"coin", "Coins"}, {"hint", "Hint booster"}, {"shuffle_booster", "Shuffle booster"}, {"star_doubler", "Double stars"}}};
+inline constexpr std::array<GiftLooks, 4> kGiftLooks{{{"coin", "Coins"},
+                                                      {"hint", "Hint booster"},
+                                                      {"shuffle_booster", "Shuffle booster"},
+                                                      {"star_doubler", "Double stars"}}};
 
 GiftBoxSprites GiftBoxes();
 
