@@ -18,8 +18,10 @@
 #include "platform/platform.h"
 #include "platform/remote_config/file_remote_config.h"
 #include "platform/remote_config/parse_remote_config.h"
+#include "platform/store/test_purchase_store.h"
 #include "scenes/providers/consent_sheet.h"
 #include "scenes/providers/house_ad_layout.h"
+#include "scenes/providers/purchase_sheet_layout.h"
 
 namespace tandrel {
 namespace {
@@ -68,6 +70,7 @@ void InstallProviders(Platform& platform, const Configuration& configuration) {
   platform.analytics = std::make_unique<FileAnalytics>(platform.dataFolder);
   platform.attribution = std::make_unique<FileAttribution>(platform.dataFolder, configuration.attribution);
   platform.crashReporter = std::make_unique<FileCrashReporter>(platform.dataFolder);
+  platform.store = std::make_unique<TestPurchaseStore>(platform.dataFolder, ShowPurchaseSheet);
   platform.ads = std::make_unique<HouseAds>(configuration.ads, HouseAdLooks());
   // Only the game with a window gives it the desktop's tray.
   platform.notifications = std::make_unique<StoredNotifications>(platform.dataFolder);

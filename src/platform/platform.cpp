@@ -15,6 +15,7 @@
 #include "platform/http/http_client.h"
 #include "platform/notifications/notifications.h"
 #include "platform/remote_config/remote_config_service.h"
+#include "platform/store/purchase_store.h"
 
 namespace tandrel {
 namespace {

@@ -19,6 +19,7 @@ class DocumentDatabase;
 class FeedbackUpload;
 class HttpClient;
 class Notifications;
+class PurchaseStore;
 class RemoteConfigService;
 
 // The providers that one run of the game talks to. It outlives the engine, whose hooks still use it.
@@ -46,6 +47,7 @@ class Platform {
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<CrashReporter> crashReporter;
+  std::unique_ptr<PurchaseStore> store;
   std::unique_ptr<AdMediation> ads;
   std::unique_ptr<Notifications> notifications;
 };

@@ -17,10 +17,6 @@ CanvasGroup& Overlay() {
   return ReferenceHolder::UIManager->BannerHidePanel();
 }
 
-void StopLevel() {
-  ReferenceHolder::GameManager->gameState = GameState::Stop;
-}
-
 void PlayWhoosh() {
   SoundManager::Instance()->PlaySound(SoundType::Whoosh);
 }
@@ -88,6 +84,10 @@ Task<> BasePopup::HideCenterPopup() {
 
 void BasePopup::OnClickCloseButton() {
   StartRoutine(HidePopup());
+}
+
+void BasePopup::StopLevel() {
+  ReferenceHolder::GameManager->gameState = GameState::Stop;
 }
 
 void BasePopup::BlockTouches() {

@@ -39,6 +39,7 @@ class BasePopup : public Component {
   void Start() override;
 
   // Steps of the presentations, for popups that vary them.
+  virtual void StopLevel();
   void BlockTouches();
   void ReleaseTouches();
   // The panel's part of the centre presentation.

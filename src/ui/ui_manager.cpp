@@ -6,6 +6,7 @@
 #include "engine/effects/toast.h"
 #include "engine/tween/tweens.h"
 #include "foundation/reference_holder.h"
+#include "monetisation/shop/shop_popup.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/rewards/coin_area_controller.h"
 
@@ -51,6 +52,10 @@ Task<> UIManager::Run(BaseScreen* screen, Task<> (BaseScreen::*operation)()) {
 
 Task<> UIManager::Run(BasePopup* popup, Task<> (BasePopup::*operation)()) {
   if (popup) co_await (popup->*operation)();
+}
+
+void UIManager::OpenShopPopup() {
+  if (BasePopup* shop = FirstExactly<ShopPopup>(popups)) shop->GetNode().SetActive(true);
 }
 
 void UIManager::SetActiveBannerHidePanel(bool active, bool setAlpha) {

@@ -86,6 +86,9 @@ class UIManager : public Component {
     return Run(GetPopup<T>(), &BasePopup::HideCenterPopup);
   }
 
+  // The shop shows itself once it is active.
+  void OpenShopPopup();
+
   // Makes the overlay block touches or not, and with `setAlpha` also opaque or clear.
   void SetActiveBannerHidePanel(bool active, bool setAlpha);
 

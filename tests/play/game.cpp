@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene_tree.h"
+#include "foundation/persistence_manager.h"
 #include "platform/ads/full_screen_ad.h"
 #include "platform/consent/stored_consent.h"
 #include "support/scripted_ads.h"
@@ -41,6 +42,9 @@ Game::Game(const Scenario& scenario) : Driver(SetupFor(scenario, dataFolder)) {
   WriteUnlessNull(dataFolder / "remote_config.json", scenario.remoteConfig);
   WriteUnlessNull(dataFolder / "config.json", scenario.configuration);
   if (scenario.hasConsented) Store().SetInt(StoredConsent::kAcceptedKey, 1);
+  if (!scenario.hasWelcomeOffer)
+    Store().SetString(PersistenceManager::LastWelcomeOfferPopupShownDate.key,
+                      DateTime(9000, 1, 1).ToString());
   for (const auto& [key, value] : scenario.stored) Store().Set(key, value);
   Start();
 }

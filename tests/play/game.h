@@ -29,6 +29,8 @@ struct Scenario {
   bool hasConsented = true;
   // Without it, no interstitial or app-open ad ever loads. The banner and rewarded ads always do.
   bool hasAdBreaks = false;
+  // Without it, the welcome offer counts as shown in the far future, and so never pops up.
+  bool hasWelcomeOffer = false;
   // Runs at every start of the game. See `Install`.
   std::function<void(Platform&)> replaceProviders = {};
 };

@@ -75,7 +75,7 @@ TEST(OutOfHearts, NineHundredCoinsBuyAllHeartsAndTheLevelCanStillBeWon) {
   EXPECT_EQ(game.Events("level_end").back()["ego_heart"], 0);
 }
 
-TEST(OutOfHearts, OneCoinTooFewBuysNothing) {
+TEST(OutOfHearts, OneCoinTooFewOpensTheShopAndTheOfferStandsAfterIt) {
   Game game(SmallBoard());
   game.Store().SetInt("PlayerCoin", 899);
   EnterLevel(game);
@@ -88,6 +88,15 @@ TEST(OutOfHearts, OneCoinTooFewBuysNothing) {
   EXPECT_EQ(game.Look().state, "Break");
   EXPECT_TRUE(game.Look().HasPopup("OutOfLivesPopup"));
   EXPECT_TRUE(game.Events("coin_spend").empty());
+  EXPECT_EQ(game.Events("shop_open").at(0)["trigger"], "more_lives_button");
+
+  game.Tap("free-gift");
+  game.Tap("close");
+  EXPECT_EQ(game.Look().state, "Break");
+  EXPECT_TRUE(game.Look().HasText("999"));
+  game.Tap("revive");
+  WaitForPlay(game);
+  EXPECT_EQ(Hearts(), 3);
 }
 
 TEST(OutOfHearts, GivingUpOffersAnotherTryOrTheWayHome) {
@@ -155,6 +164,12 @@ TEST(TimeOver, CoinsBuyAMinuteAndAnotherTryStartsWithTheFullTime) {
   EXPECT_NEAR(SecondsLeft(), 55, 1);
 
   RunOutOfTime(game);
+  for (const char* wayToShop : {"revive", "shop"}) {
+    game.Tap(wayToShop);
+    EXPECT_EQ(game.Events("shop_open").back()["trigger"], "more_time_button");
+    game.Tap("close");
+    EXPECT_THAT(game.Look().popups, ElementsAre("DailyChallengesTimeFinishedPopup"));
+  }
   game.Tap("close");
   game.WaitAndTap("try-again");
   EXPECT_EQ(SecondsLeft(), fullTime);
@@ -213,6 +228,7 @@ TEST(BoosterPacks, EachIsSoldAtItsPriceAndNotForACoinLess) {
       if (missing) {
         EXPECT_EQ(game.Look().state, "Break");
         EXPECT_EQ(game.Events("booster_shop_open").at(0)["booster"], pack.booster);
+        EXPECT_EQ(game.Events("shop_open").at(0)["trigger"], fmt::format("booster_{}_button", pack.booster));
       } else {
         WaitForPlay(game);
         EXPECT_TRUE(game.Look().HasText(std::to_string(pack.amount)));

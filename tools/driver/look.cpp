@@ -89,7 +89,7 @@ Sight LookAtRunningGame() {
   for (const ReachableControl& control : Engine::Current().Ui().ReachableControls()) {
     sight.buttons.push_back({control.target->GetNode().Name(), FlipY(control.pixel)});
   }
-  if (const auto game = ReferenceHolder::GameManager) sight.state = NameOf(game->gameState);
+  if (const auto game = ReferenceHolder::GameManager) sight.state = NameOf(game->State());
   for (const BasePopup* popup : SceneTree::Current().SceneRoot().GetAll<BasePopup>()) {
     if (popup->IsLive() && popup->IsVisible()) sight.popups.push_back(TypeName(typeid(*popup)));
   }

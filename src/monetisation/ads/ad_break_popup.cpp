@@ -41,9 +41,7 @@ void LandCoin(CoinAreaController& counter, int coins) {
 Task<> AdBreakPopup::ShowBandPopup() {
   // The finger left with the focus, and a stopped level would not notice.
   if (Game().gameState == GameState::Play && !Game().CurrentSelectedTiles().empty()) Game().OnFingerUp();
-  hasStoppedPlay = false;
-  isHoldingLevel = true;
-  HoldLevel();
+  hold.emplace();
 
   // The shared overlay lies under the popups, and belongs to the one that is open.
   const bool isOverPopup = CountOtherPopups() > 0;
@@ -59,11 +57,7 @@ Task<> AdBreakPopup::ShowBandPopup() {
 }
 
 Task<> AdBreakPopup::HidePopup() {
-  isHoldingLevel = false;
-  // A popup that has opened meanwhile resumes the level itself.
-  if (hasStoppedPlay && Game().gameState == GameState::Stop && CountOtherPopups() <= popupsDuringPlay) {
-    Game().gameState = GameState::Play;
-  }
+  hold.reset();
   canvasGroup.SetTakesTouches(false);
   if (CountOtherPopups() == 0) Ui().SetActiveBannerHidePanel(false, true);
 
@@ -71,18 +65,6 @@ Task<> AdBreakPopup::HidePopup() {
   Spawn(PlayCoinAnimation(GameConstants::AdBreakGiftCoinAmount));
   co_await NextFrame();
   co_await Fade(canvasGroup, 0, 0.2s);
-}
-
-// An intro, a shuffle or a refill may end beneath the break.
-void AdBreakPopup::Update() {
-  if (isHoldingLevel) HoldLevel();
-}
-
-void AdBreakPopup::HoldLevel() {
-  if (Game().gameState != GameState::Play) return;
-  Game().gameState = GameState::Stop;
-  hasStoppedPlay = true;
-  popupsDuringPlay = CountOtherPopups();
 }
 
 int AdBreakPopup::CountOtherPopups() const {

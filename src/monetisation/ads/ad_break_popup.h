@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "puzzle/level/level_hold.h"
 #include "ui/base_popup.h"
 
 namespace tandrel {
@@ -14,16 +17,10 @@ class AdBreakPopup : public BasePopup {
   Task<> HidePopup() override;
 
  private:
-  void Update() override;
-
-  void HoldLevel();
   int CountOtherPopups() const;
   Task<> PlayCoinAnimation(int coinAmount);
 
-  bool isHoldingLevel = false;
-  // Whether the break has stopped the level itself, and how many other popups were open then.
-  bool hasStoppedPlay = false;
-  int popupsDuringPlay = 0;
+  std::optional<LevelHold> hold;
 };
 
 }  // namespace tandrel

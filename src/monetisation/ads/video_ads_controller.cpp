@@ -7,6 +7,7 @@
 #include "monetisation/ads/ad_break_popup.h"
 #include "monetisation/ads/ad_frequency_rules_controller.h"
 #include "monetisation/ads/ads_manager.h"
+#include "monetisation/shop/shop_manager.h"
 #include "services/analytics/monetisation_events.h"
 #include "services/firebase_manager.h"
 #include "ui/popups/booster_purchase_popup.h"
@@ -19,7 +20,8 @@ constexpr Seconds kAdBreakTime = 1.5s;
 
 bool IsShopOrBoosterOfferOpen() {
   const UIManager& ui = *ReferenceHolder::UIManager;
-  return ui.GetPopup<HintPurchasedPopup>()->IsVisible() || ui.GetPopup<ShufflePurchasedPopup>()->IsVisible();
+  return ShopManager::Instance()->IsShopPopupActive() || ui.GetPopup<HintPurchasedPopup>()->IsVisible() ||
+         ui.GetPopup<ShufflePurchasedPopup>()->IsVisible();
 }
 
 void MarkInterruption() {

@@ -108,6 +108,13 @@ void BoosterController::SetBoosterCount(BoosterType type, int count) {
   booster.button.SetBoosterText(count);
 }
 
+void BoosterController::ShowStoredCounts() {
+  for (const BoosterType type : {BoosterType::hint, BoosterType::shuffle}) {
+    const Booster booster = BoosterOf(type);
+    if (!booster.button.IsFree()) booster.button.SetBoosterText(booster.count.Get());
+  }
+}
+
 void BoosterController::OnClicked(BoosterType type) {
   const Booster booster = BoosterOf(type);
   const int count = booster.count.Get();

@@ -17,6 +17,8 @@ class BoosterController : public Component {
 
   // Stores the count and shows it on the booster's button.
   void SetBoosterCount(BoosterType type, int count);
+  // After a grant from outside the level. A booster that is still free stays so.
+  void ShowStoredCounts();
 
  private:
   void OnClicked(BoosterType type);

@@ -51,6 +51,8 @@ class GameManager : public Component {
   void AddDailyChallengesDuration(int duration);
   void SendLevelEndFirebaseEvent(LevelStatus status);
 
+  // What the player meets: `gameState`, but `Stop` in place of `Play` while there is a `LevelHold`.
+  GameState State() const { return gameState == GameState::Play && holds > 0 ? GameState::Stop : gameState; }
   // The level's number in analytics events, which is negative for a daily level.
   int EventLevelNo() const { return isDailyLevel ? -levelNo : levelNo; }
   const std::string& LevelName() const { return levelName; }
@@ -89,6 +91,8 @@ class GameManager : public Component {
   void ReleaseChain(const Chain& chain);
 
  private:
+  friend class LevelHold;
+
   bool StartLevel(const LevelData& level, std::string title);
   void SetInitialParameters();
   void AbandonLevel();
@@ -112,6 +116,7 @@ class GameManager : public Component {
   void HaltPlay();
   Task<> ResumeWithTime(int duration);
 
+  int holds = 0;
   Chain currentSelectedTiles;
   // The category whose pill the chain has opened.
   int currentCategoryID = -1;

@@ -10,7 +10,7 @@ namespace tandrel {
 
 void SelectionManager::Update() {
   GameManager& game = *ReferenceHolder::GameManager;
-  if (game.gameState != GameState::Play) return;
+  if (game.State() != GameState::Play) return;
 
   if (Input::WasPointerReleased()) {
     game.OnFingerUp();

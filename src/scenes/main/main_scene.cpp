@@ -7,6 +7,7 @@
 #include "scenes/level/level_layout.h"
 #include "scenes/popups/level_popups.h"
 #include "scenes/popups/settings_layout.h"
+#include "scenes/shop/shop_layout.h"
 #include "scenes/star_hunt/star_hunt_layout.h"
 #include "scenes/win/win_layout.h"
 #include "ui/home/game_panel_animation_manager.h"
@@ -42,6 +43,7 @@ void BuildMainScene(Node& root) {
   BuildLevelPopups(layout);
   BuildSettingsPopup(layout);
   BuildStarHunt(layout, home);
+  BuildShop(layout, home, level);
   BuildAds(layout);
 }
 

@@ -20,13 +20,6 @@ const Placement kDescription = At(Anchor::Top, {0, -500}, {900, 130});
 const Placement kAdButton = At(Anchor::Bottom, {-250, 190}, {460, 184});
 const Placement kCoinButton = At(Anchor::Bottom, {250, 190}, {460, 184});
 
-// A picture on a pale disc.
-Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Color color) {
-  Node& disc = AddPanel(parent, placement, Theme::kCream.Mixed(color, 0.16f), kFullyRound).GetNode();
-  AddImage(disc, Fill(placement.sizeDelta.x * 0.14f), std::move(art));
-  return disc;
-}
-
 // Centres whatever is added to it side by side.
 Node& AddRow(const ButtonWidget& button) {
   Node& row = button.face.AddChild("row", Fill());

@@ -40,6 +40,12 @@ BasePopup::View AddPopupShell(Node& popupRoot, std::string name, const Placement
   return {.popup = root.AddChild("panel", panel), .background = background, .canvasGroup = group};
 }
 
+Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Color color) {
+  Node& disc = AddPanel(parent, placement, Theme::kCream.Mixed(color, 0.16f), kFullyRound).GetNode();
+  AddImage(disc, Fill(placement.sizeDelta.x * 0.14f), std::move(art));
+  return disc;
+}
+
 PopupFrame AddSheetFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
   const Placement panel = Across(Anchor::Bottom, style.height, style.height).WithPivot(Anchor::Top);
   const BasePopup::View view = AddPopupShell(popupRoot, std::move(name), panel, kSheetDim);

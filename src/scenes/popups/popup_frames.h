@@ -49,6 +49,9 @@ PopupFrame AddSheetFrame(Node& popupRoot, std::string name, const PopupFrameStyl
 PopupFrame AddCenterFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style);
 PopupFrame AddBandFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style);
 
+// A picture on a pale disc.
+Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Color color);
+
 // For a popup with looks of its own: the hidden root with its blocker and backdrop, and a bare panel.
 // The root is the node of the view's canvas group.
 BasePopup::View AddPopupShell(Node& popupRoot, std::string name, const Placement& panel,

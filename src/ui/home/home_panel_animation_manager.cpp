@@ -10,6 +10,7 @@
 #include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
+#include "monetisation/shop/shop_manager.h"
 #include "ui/bounce_in.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/home/menu_slider_controller.h"
@@ -185,6 +186,7 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
     co_return;
 
   co_await WaitUntil([] { return !LiveOpsManager::Instance()->IsSpendStarAnimPlaying(); });
+  ShopManager::Instance()->TryToShowWelcomeOfferPopup();
 }
 
 void HomePanelAnimationManager::AnimateBottomLine() {

@@ -7,6 +7,7 @@
 #include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/ads/video_ads_controller.h"
+#include "monetisation/shop/shop_manager.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/game_timer.h"
@@ -59,6 +60,7 @@ void SendBackHomeFirebaseEvent(BackToHomeTrigger trigger) {
 void HomeScreenController::Init() {
   SetLevelName();
   ReferenceHolder::UIManager->coinArea = view.homeCoinArea;
+  ShopManager::Instance()->UpdateCoinText();
   LiveOpsManager::Instance()->InitStarHunt();
 }
 
@@ -205,6 +207,7 @@ Task<> HomeScreenController::LeaveWinScreen() {
 void HomeScreenController::ShowHomeInPlaceOf(Node& panel) {
   panel.SetActive(false);
   view.menuPanels.SetActive(true);
+  ShopManager::Instance()->trigger = OpenShopButtonTrigger::main_menu_button;
   HomeAnimations().SetHome();
 }
 

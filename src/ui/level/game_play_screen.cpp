@@ -209,7 +209,7 @@ void GamePlayScreen::SetDailyChallengesTimer(int duration) {
 
 void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
   // A level can start or resume beneath an ad.
-  const bool isPlaying = Game().gameState == GameState::Play && !*AdsManager::isAdDisplaying;
+  const bool isPlaying = Game().State() == GameState::Play && !*AdsManager::isAdDisplaying;
   if (secondsToDecrease != 0 && (countdown != Countdown::Running || !isPlaying)) return;
 
   dailyRemainingTime = std::max(0, dailyRemainingTime - secondsToDecrease);
@@ -223,7 +223,7 @@ void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
 
 // The release that is judged at 00:00 may stop the level for a while, so this is asked until play resumes.
 void GamePlayScreen::EndLevelIfTimeIsOver() {
-  if (countdown != Countdown::RunOut || Game().gameState != GameState::Play || !Grid()) return;
+  if (countdown != Countdown::RunOut || Game().State() != GameState::Play || !Grid()) return;
   StopCountdown();
   Game().FailedDailyTimeFinished();
 }

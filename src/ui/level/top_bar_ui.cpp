@@ -63,7 +63,7 @@ Task<> TopBarUI::Enter() {
   co_await Delay(0.12s);
   DropIn(view.settingsButton.GetNode());
   co_await Delay(0.1s);
-  DropIn(view.noAdsButton);
+  if (HasAds()) DropIn(view.noAdsButton);
   co_await Delay(0.6s);
 
   co_await Sequence()

@@ -29,6 +29,11 @@ Task<> BoosterPurchasePopup::HidePopup() {
   return HideBandPopup();
 }
 
+OpenShopButtonTrigger BoosterPurchasePopup::ShopTrigger() const {
+  return offer.type == BoosterType::hint ? OpenShopButtonTrigger::booster_hint_button
+                                         : OpenShopButtonTrigger::booster_shuffle_button;
+}
+
 void BoosterPurchasePopup::Purchase(BoosterPack pack) {
   if (!TrySpend(pack.price)) {
     FirebaseManager::SendEvent(BoosterShopOpenAnalyticsEvent{offer.type});

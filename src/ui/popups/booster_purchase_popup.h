@@ -31,6 +31,9 @@ class BoosterPurchasePopup : public CoinPopup {
   void Purchase(BoosterPack pack);
 
   const BoosterOffer offer;
+
+ private:
+  OpenShopButtonTrigger ShopTrigger() const override;
 };
 
 class HintPurchasedPopup : public BoosterPurchasePopup {

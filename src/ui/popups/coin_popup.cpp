@@ -2,6 +2,7 @@
 
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "monetisation/shop/shop_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_manager.h"
@@ -16,6 +17,9 @@ Task<> CoinPopup::ShowBandPopup() {
 
 void CoinPopup::OpenShop() {
   ReferenceHolder::GameManager->gameState = GameState::Break;
+  ShopManager& shop = *ShopManager::Instance();
+  shop.trigger = ShopTrigger();
+  shop.OpenShop();
 }
 
 bool CoinPopup::TrySpend(int price) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monetisation/triggers.h"
 #include "ui/base_popup.h"
 
 namespace tandrel {
@@ -22,6 +23,8 @@ class CoinPopup : public BasePopup {
   void HideCoinArea();
 
  private:
+  virtual OpenShopButtonTrigger ShopTrigger() const = 0;
+
   CoinAreaController& coinAreaController;
 };
 

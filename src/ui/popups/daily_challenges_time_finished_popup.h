@@ -22,6 +22,7 @@ class DailyChallengesTimeFinishedPopup : public RevivePopup {
   void OnClickCloseButton() override { Spawn(GiveUp()); }
 
  private:
+  OpenShopButtonTrigger ShopTrigger() const override { return OpenShopButtonTrigger::more_time_button; }
   Task<> GiveUp();
 };
 

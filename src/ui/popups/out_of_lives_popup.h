@@ -34,6 +34,7 @@ class OutOfLivesPopup : public RevivePopup {
   void OnClickCloseButton() override;
 
  private:
+  OpenShopButtonTrigger ShopTrigger() const override { return OpenShopButtonTrigger::more_lives_button; }
   void PreShow();
   void ChangeWindow();
 

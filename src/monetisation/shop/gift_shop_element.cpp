@@ -1,0 +1,87 @@
+#include "monetisation/shop/gift_shop_element.h"
+
+#include "engine/core/screen.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/ui/text.h"
+#include "foundation/extensions.h"
+#include "foundation/persistence_manager.h"
+#include "foundation/reference_holder.h"
+#include "foundation/sound_manager.h"
+#include "foundation/time_manager.h"
+#include "foundation/utils.h"
+#include "monetisation/ads/ads_manager.h"
+#include "monetisation/shop/daily_gifts.h"
+#include "ui/rewards/coin_area_controller.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+
+void GiftShopElement::OnEnable() {
+  TimeManager::Instance()->RegisterListener({*this, &GiftShopElement::UpdateTimer});
+  Refresh();
+}
+
+void GiftShopElement::OnDisable() {
+  if (const auto time = TimeManager::Find()) time->RemoveListener({*this, &GiftShopElement::UpdateTimer});
+}
+
+void GiftShopElement::OnButtonClick() {
+  // Midnight may have passed since the last tick, and the claim belongs to the new day.
+  Refresh();
+  if (giftRight.Get() > 0) Claim();
+}
+
+void GiftShopElement::GiveReward() {
+  giftRight.Add(-1);
+  PersistenceManager::Coin.Add(view.coinAmount);
+  Refresh();
+  StartRoutine(Celebrate());
+}
+
+void GiftShopElement::Refresh() {
+  DailyGifts::RefillIfDue(TimeManager::Instance()->IsDayChangedSinceLastSession());
+  const int claimsLeft = giftRight.Get();
+  view.claimButton.SetActive(claimsLeft > 0);
+  view.nextIn.SetActive(claimsLeft <= 0);
+  view.timerText.SetText(Utils::GetTimeBasedStr(DailyGifts::SecondsUntilRefill(), true));
+  ShowGiftRight(claimsLeft);
+}
+
+Task<> GiftShopElement::Celebrate() {
+  co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
+  UIManager& ui = *ReferenceHolder::UIManager;
+  ui.SpawnCoinFloatingText(view.claimButton.WorldPosition() - Screen::Size() / 2.0f, view.coinAmount);
+  SoundManager::Instance()->PlaySound(SoundType::CoinImpact);
+  Extensions::DoPunchScale(ui.coinArea->GetNode());
+  ui.coinArea->GetAddedCoinAnimation().Play();
+}
+
+FreeShopElement::FreeShopElement(View view) : GiftShopElement(view, PersistenceManager::DailyGiftRight) {}
+
+void FreeShopElement::Claim() {
+  GiveReward();
+  if (PersistenceManager::DailyGiftRight.Get() == 0) DailyGifts::SetGiftClaimed();
+}
+
+RewardedShopElement::RewardedShopElement(View view, Text& rewardedRightText)
+    : GiftShopElement(view, PersistenceManager::DailyRewardedRight), rewardedRightText(rewardedRightText) {}
+
+void RewardedShopElement::OnEnable() {
+  GiftShopElement::OnEnable();
+  AdsManager::CoinRewardedWatched.Subscribe(*this, [this] { GiveReward(); });
+}
+
+void RewardedShopElement::OnDisable() {
+  GiftShopElement::OnDisable();
+  AdsManager::CoinRewardedWatched.Unsubscribe(*this);
+}
+
+void RewardedShopElement::Claim() {
+  AdsManager::Instance()->RequestRewarded(RewardedTrigger::coin_requested);
+}
+
+void RewardedShopElement::ShowGiftRight(int claimsLeft) {
+  rewardedRightText.SetText(std::to_string(claimsLeft));
+}
+
+}  // namespace tandrel
