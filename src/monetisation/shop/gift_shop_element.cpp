@@ -15,6 +15,13 @@
 #include "ui/ui_manager.h"
 
 namespace tandrel {
+namespace {
+
+// From the claim button.
+constexpr Vec2 kToastOffset{-90, 170};
+constexpr float kToastFontSize = 52;
+
+}  // namespace
 
 void GiftShopElement::OnEnable() {
   TimeManager::Instance()->RegisterListener({*this, &GiftShopElement::UpdateTimer});
@@ -50,7 +57,8 @@ void GiftShopElement::Refresh() {
 Task<> GiftShopElement::Celebrate() {
   co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
   UIManager& ui = *ReferenceHolder::UIManager;
-  ui.SpawnCoinFloatingText(view.claimButton.WorldPosition() - Screen::Size() / 2.0f, view.coinAmount);
+  const Vec2 position = view.claimButton.WorldPosition() + kToastOffset - Screen::Size() / 2.0f;
+  ui.SpawnFloatingText(position, "+" + std::to_string(view.coinAmount) + " Coins", kToastFontSize);
   SoundManager::Instance()->PlaySound(SoundType::CoinImpact);
   Extensions::DoPunchScale(ui.coinArea->GetNode());
   ui.coinArea->GetAddedCoinAnimation().Play();
