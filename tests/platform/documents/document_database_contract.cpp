@@ -34,6 +34,9 @@ Json DocumentDatabaseContract::Player(const std::string& name, int level, int tr
           {"timestamp", timestamp}};
 }
 
+// The long runs share this file and have no database to try.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DocumentDatabaseContract);
+
 TEST_P(DocumentDatabaseContract, GivesBackExactlyWhatWasAddedOnALaterFrame) {
   const Json player = Player("Işıl Çağ", 7, 2, kMoment);
 
