@@ -2,6 +2,7 @@
 
 #include "foundation/singleton.h"
 #include "liveops/star_hunt/star_hunt_ops.h"
+#include "liveops/quests/daily_quests_ops.h"
 
 namespace tandrel {
 
@@ -19,8 +20,11 @@ class LiveOpsManager : public PersistentSingleton<LiveOpsManager> {
   // Flies the pending stars into the card and spends them. Blocks input until the last gift has been shown.
   Task<> SpendStarAnim();
   bool IsSpendStarAnimPlaying() const { return isSpendStarAnimPlaying; }
+  // At every home entry: starts, keeps or rolls the quests' day.
+  void InitDailyQuests() { dailyQuestsOps.LoadLiveOps(); }
 
   StarHuntOps starHuntOps;
+  DailyQuestsOps dailyQuestsOps;
 
  private:
   void OnEnable() override;

@@ -121,6 +121,15 @@ void MakeWrongLink(Game& game) {
   throw std::runtime_error("No wrong link is possible.");
 }
 
+void LoseAllHearts(Game& game) {
+  for (int heart = 0; heart < 3; ++heart) {
+    WaitForPlay(game);
+    MakeWrongLink(game);
+    game.Wait(1s);
+  }
+  game.WaitForButton("revive");
+}
+
 void PlayToWin(Game& game) {
   constexpr int kMaxRounds = 100;
   for (int round = 0; round < kMaxRounds; ++round) {

@@ -28,6 +28,8 @@ void HoldChain(Game& game, const std::vector<Vec2i>& cells);
 void Link(Game& game, const std::vector<Vec2i>& cells);
 // Links two neighbours of different categories.
 void MakeWrongLink(Game& game);
+// Until the offer of more hearts is up.
+void LoseAllHearts(Game& game);
 // Plays on, with the word bank where it is needed, until the release that wins.
 void PlayToWin(Game& game);
 

@@ -17,15 +17,6 @@ Scenario SmallBoard() {
   return OnBoard({"35_1 35_2 35_3", "52_1 52_2 52_3"}, {}, 3);
 }
 
-void LoseAllHearts(Game& game) {
-  for (int heart = 0; heart < 3; ++heart) {
-    WaitForPlay(game);
-    MakeWrongLink(game);
-    game.Wait(1s);
-  }
-  game.WaitForButton("revive");
-}
-
 void RunOutOfTime(Game& game) {
   WaitForPlay(game);
   GamePlayScreen::Instance()->SetDailyChallengesTimer(2);

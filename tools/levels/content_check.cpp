@@ -35,7 +35,6 @@ constexpr std::array<int, kMaxCells> kTutorialCells{-1, -2, -2, 0, -3, -3, -2, 0
 // The win screen works out the stretches beyond this level itself, each as long as the table's last.
 constexpr int kLastGiftLevel = 1004;
 constexpr int kLastGiftStretch = 12;
-constexpr std::size_t kQuestStages = 5;
 constexpr std::size_t kStarHuntSteps = 30;
 
 // Collects the faults of one file.
@@ -179,17 +178,11 @@ void CheckGifts(const FileCheck& file) {
 }
 
 void CheckQuests(const FileCheck& file) {
-  const auto stages = DataLoader::LoadDailyQuestsData().value_or(DailyQuestStages{}).stages;
-  file.Expect(stages.size() == kQuestStages, "it needs {} stages", kQuestStages);
-  for (const DailyQuests& stage : stages) {
-    std::multiset<std::string> names;
-    for (const DailyQuest& task : stage.tasks) {
-      names.insert({task.taskType, task.circlePosition});
-      file.Expect(task.target > 0 && !task.taskName.empty(), "a task has no target or no text");
-    }
-    file.Expect(
-        names == decltype(names){"first_win", "complete_levels", "play_minutes", "outer", "middle", "inner"},
-        "a stage needs one task of each type, each on its own circle");
+  const DailyQuestStages table = DataLoader::LoadDailyQuestsData().value_or(DailyQuestStages{});
+  const auto fault = FindFault(table);
+  file.Expect(!fault, "{}", fault.value_or(""));
+  for (const DailyQuests& stage : table.stages) {
+    for (const DailyQuest& task : stage.tasks) file.Expect(!task.taskName.empty(), "a task has no text");
   }
 }
 

@@ -35,6 +35,7 @@
 #include "ui/popups/shuffle_popup.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {
@@ -427,6 +428,7 @@ Task<> GameManager::WinSequence() {
   } else {
     panels.GamePanelToSuccessPanel();
   }
+  DailyQuestsManager::CountWin();
 }
 
 void GameManager::HaltPlay() {
@@ -465,6 +467,7 @@ void GameManager::AddHeart() {
   if (!isDailyLevel) Health().IncreaseHealth();
   FirebaseManager::SendEvent(EgoPurchaseAnalyticsEvent{Ego::ad});
   Ui().GetPopup<OutOfLivesPopup>()->HideBandPopupAfterAd();
+  DailyQuestsManager::CountPlayTime();
   Timer().ResetAndStartGameplayTimer();
   ++egoHeart;
   Hud().SetInteractableBoosterButtons(true);

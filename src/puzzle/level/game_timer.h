@@ -12,7 +12,10 @@ class GameTimer : public Component {
     isCounting = true;
   }
   void StopGameplayTimer() { isCounting = false; }
-  void ResetGameplayTimer() { elapsedTime = 0s; }
+  void ResetGameplayTimer() {
+ elapsedTime = 0s;
+ countedSeconds = 0;
+ }
 
   // Whole seconds.
   int GetElapsedTime() const { return static_cast<int>(elapsedTime.count()); }
@@ -20,6 +23,12 @@ class GameTimer : public Component {
   int GetElapsedTimeInSeconds() {
     StopGameplayTimer();
     return GetElapsedTime();
+  }
+  // The whole seconds since the last call or reset, so that no play time is counted twice.
+  int TakeUncountedSeconds() {
+    const int seconds = GetElapsedTime() - countedSeconds;
+    countedSeconds += seconds;
+    return seconds;
   }
 
  private:
@@ -29,6 +38,7 @@ class GameTimer : public Component {
 
   bool isCounting = false;
   Seconds elapsedTime{0};
+  int countedSeconds = 0;
 };
 
 }  // namespace tandrel

@@ -1,5 +1,7 @@
 #include "scenes/home/home_layout.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "foundation/device_service.h"
 #include "scenes/common_managers.h"
@@ -20,10 +22,15 @@ constexpr float kCardX = 540 - Theme::kMargin - HomeLayout::kCardSize.x / 2;
 constexpr float kBarHeight = 150;
 constexpr float kTabSpacing = 350;
 
-// The home panel moves the widget for a short screen; this keeps it centred on screens of in-between heights.
+// The widget is centred between the cards and the play button, and grows with the room there. On a short screen
+// the home panel moves all three.
 float QuestsY() {
-  const float designedHeight = DeviceService::IsLongDevice() ? 2340 : 1920;
-  return -1245 - (Screen::Size().y - designedHeight) / 2;
+  return (DeviceService::IsLongDevice() ? -16 : -275) - Screen::Size().y / 2;
+}
+
+Vec2 QuestsSize() {
+  const float room = Screen::Size().y - (DeviceService::IsLongDevice() ? 1400 : 1190);
+  return {984, std::min(room, 860.0f)};
 }
 
 CanvasGroup& AddSlot(Node& tab, std::string name, Vec2 position, Vec2 size) {
@@ -75,7 +82,7 @@ HomeLayout BuildHome(const MainLayout& layout) {
 
   CanvasGroup& dailyCard = AddSlot(main, "DailyChallengesCard", {-kCardX, 0}, HomeLayout::kCardSize);
   CanvasGroup& starHuntCard = AddSlot(main, "StarHuntCard", {kCardX, 0}, HomeLayout::kCardSize);
-  CanvasGroup& quests = AddSlot(main, "DailyQuests", {0, QuestsY()}, HomeLayout::kQuestsSize);
+  CanvasGroup& quests = AddSlot(main, "DailyQuests", {0, QuestsY()}, QuestsSize());
 
   const ButtonWidget play = AddButton(main, "play", At(Anchor::Bottom, {0, 550}, {680, 204}), Theme::kGreen);
   Text& levelName = AddLightText(play.face, Fill(50, 0, 50, 0), "", Theme::kTitleText + 12);

@@ -11,7 +11,6 @@ class HomeScreenController;
 // shows, hides and moves them, so a manager must not sit on them.
 struct HomeLayout {
   static constexpr Vec2 kCardSize{468, 450};
-  static constexpr Vec2 kQuestsSize{984, 750};
   // What the navigation bar covers of each tab, above the safe area's bottom edge.
   static constexpr float kNavigationBarHeight = 200;
 

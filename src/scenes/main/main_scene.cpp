@@ -14,6 +14,7 @@
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/level/top_bar_ui.h"
+#include "scenes/quests/quests_layout.h"
 
 namespace tandrel {
 namespace {
@@ -38,6 +39,7 @@ void BuildMainScene(Node& root) {
   const LevelScreenLayout level = BuildLevel(layout);
   AddGamePanelAnimations(layout, level);
   const HomeLayout home = BuildHome(layout);
+  BuildDailyQuests(layout, home);
   level.settings.OnClick(home.controller, &HomeScreenController::OpenSettingsPopup);
 
   BuildLevelPopups(layout);

@@ -16,6 +16,7 @@
 #include "ui/home/menu_slider_controller.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_manager.h"
+#include "liveops/quests/daily_quests_ui.h"
 
 namespace tandrel {
 namespace {
@@ -158,6 +159,7 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
     AnimateCard(view.dailyChallengesPanel);
     AnimateCard(view.starHuntPanel);
     co_await Delay(0.1s);
+    DailyQuestsUI::Instance()->InitCirclesForStart();
   } else {
     AnimatePlayButton();
     co_await Delay(0.08s);
@@ -186,6 +188,7 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
     co_return;
 
   co_await WaitUntil([] { return !LiveOpsManager::Instance()->IsSpendStarAnimPlaying(); });
+  co_await WaitUntil([] { return !DailyQuestsUI::Instance()->IsProgressAnimationPlaying(); });
   ShopManager::Instance()->TryToShowWelcomeOfferPopup();
 }
 
@@ -213,6 +216,7 @@ void HomePanelAnimationManager::AnimateCard(CanvasGroup& card) {
 }
 
 void HomePanelAnimationManager::AnimateDailyQuests() {
+  DailyQuestsUI::Instance()->InitCircles();
   SwingIn(view.dailyQuests, questsTargetPos, kFromBelow);
 }
 

@@ -23,6 +23,8 @@
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
 #include "ui/win/win_screen.h"
+#include "liveops/quests/daily_quests_manager.h"
+#include "liveops/quests/daily_quests_ui.h"
 
 namespace tandrel {
 namespace {
@@ -47,12 +49,21 @@ HomePanelAnimationManager& HomeAnimations() {
 }
 
 void EndPlayTime() {
+  DailyQuestsManager::CountPlayTime();
   Game().Timer().StopGameplayTimer();
   Game().Timer().ResetGameplayTimer();
 }
 
 void SendBackHomeFirebaseEvent(BackToHomeTrigger trigger) {
   FirebaseManager::SendEvent(BackToHomeAnalyticsEvent{Game().EventLevelNo(), Game().LevelName(), trigger});
+}
+
+Task<> SpendStarsOrPause() {
+  if (StarHuntOps::CurrentStarCount.Get() > 0) {
+    co_await LiveOpsManager::Instance()->SpendStarAnim();
+  } else {
+    co_await Delay(0.5s);
+  }
 }
 
 }  // namespace
@@ -62,6 +73,7 @@ void HomeScreenController::Init() {
   ReferenceHolder::UIManager->coinArea = view.homeCoinArea;
   ShopManager::Instance()->UpdateCoinText();
   LiveOpsManager::Instance()->InitStarHunt();
+  LiveOpsManager::Instance()->InitDailyQuests();
 }
 
 void HomeScreenController::SetLevelName() {
@@ -99,6 +111,7 @@ Task<> HomeScreenController::EnterLevel() {
 }
 
 Task<> HomeScreenController::EnterNextLevel() {
+  DailyQuestsManager::CountPlayTime();
   SetLevelName();
   co_await SuccessPanel().HideScreen();
 
@@ -185,6 +198,7 @@ Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, bool checkAd)
   co_await Delay(kLevelExitTime);
 
   ShowHomeInPlaceOf(GamePlayPanel().GetNode());
+  co_await DailyQuestsUI::Instance()->AnimateDailyQuests();
 }
 
 Task<> HomeScreenController::LeaveWinScreen() {
@@ -197,11 +211,7 @@ Task<> HomeScreenController::LeaveWinScreen() {
   co_await SuccessPanel().HideScreen();
 
   ShowHomeInPlaceOf(SuccessPanel().GetNode());
-  if (StarHuntOps::CurrentStarCount.Get() > 0) {
-    co_await LiveOpsManager::Instance()->SpendStarAnim();
-  } else {
-    co_await Delay(0.5s);
-  }
+  co_await DailyQuestsUI::Instance()->AnimateDailyQuestsAfter(SpendStarsOrPause());
 }
 
 void HomeScreenController::ShowHomeInPlaceOf(Node& panel) {

@@ -16,6 +16,7 @@
 #include "ui/popups/out_of_lives_popup.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {
@@ -72,6 +73,7 @@ void LevelFailedPopup::OnClickTryAgainButton() {
 }
 
 Task<> LevelFailedPopup::GoHome() {
+  DailyQuestsManager::CountPlayTime();
   const InputBlock block;
   co_await HideCenterPopup();
   co_await Delay(0.45s);

@@ -14,6 +14,7 @@
 #include "services/firebase_manager.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {
@@ -52,6 +53,7 @@ void OutOfLivesPopup::OnClickMoreLivesCoinButton() {
   HideBandPopupAfterAd();
   game.RefillHealth();
   game.gameState = GameState::Play;
+  DailyQuestsManager::CountPlayTime();
   game.Timer().ResetAndStartGameplayTimer();
   FirebaseManager::SendEvent(EgoPurchaseAnalyticsEvent{Ego::coin});
   FirebaseManager::SendEvent(

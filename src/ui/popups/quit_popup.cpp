@@ -10,6 +10,7 @@
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 
@@ -25,6 +26,7 @@ void QuitPopup::OnClickContinueButton() {
 
 Task<> QuitPopup::QuitAsync() {
   const InputBlock block;
+  DailyQuestsManager::CountPlayTime();
   PersistenceManager::IsFirstTry.Set(0);
   ReferenceHolder::GameManager->SendLevelEndFirebaseEvent(LevelStatus::quit);
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(false);

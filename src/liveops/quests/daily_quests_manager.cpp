@@ -1,0 +1,108 @@
+#include "liveops/quests/daily_quests_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "foundation/reference_holder.h"
+#include "puzzle/content/data_loader.h"
+#include "puzzle/level/game_manager.h"
+#include "puzzle/level/game_timer.h"
+#include "services/analytics/menu_events.h"
+#include "services/firebase_manager.h"
+#include "services/remote_config.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+namespace {
+
+using PersistenceManager::DailyQuestStageIndex;
+
+DailyQuestStages ChooseStages() {
+  DailyQuestStages table = FirebaseManager::Instance()->RemoteConfig().dailyQuests.value_or(DailyQuestStages{});
+  const auto fault = FindFault(table);
+  if (!fault) return table;
+  Log::Error("The daily quest data can't be used, so the shipped stages are: {}", *fault);
+  return DataLoader::LoadDailyQuestsData().value_or(DailyQuestStages{});
+}
+
+}  // namespace
+
+void DailyQuestsManager::CountWin() {
+  if (const auto manager = Find()) {
+    manager->AddProgress(CompletedLevelsQuest, 1);
+    manager->AddProgress(FirstTryWinsQuest, 1);
+  }
+}
+
+void DailyQuestsManager::CountPlayTime() {
+  if (const auto manager = Find()) {
+    manager->AddProgress(PlayTimeMinutesQuest, ReferenceHolder::GameManager->Timer().TakeUncountedSeconds());
+  }
+}
+
+void DailyQuestsManager::OnApplicationQuit() {
+  if (!ReferenceHolder::UIManager->IsGameScene()) return;
+  PersistenceManager::IsFirstTry.Set(0);
+  CountPlayTime();
+}
+
+void DailyQuestsManager::StartDailyQuestsStage() {
+  PersistenceManager::IsDailyQuestsFinished.Set(0);
+  PersistenceManager::CurrentBrainPartIndex.Set(0);
+  PersistenceManager::DailyQuestsFinished.Set(0);
+  HandOutTasks(&Quest::StartQuest);
+  onStageStarted();
+}
+
+void DailyQuestsManager::InitDailyQuestsStage() {
+  HandOutTasks(&Quest::InitQuest);
+}
+
+void DailyQuestsManager::HandOutTasks(void (Quest::*take)(const DailyQuest&)) {
+  if (!dailyQuestsData) dailyQuestsData = ChooseStages();
+  for (Quest& quest : dailyQuests) {
+    if (const DailyQuest* task = FindTask(*dailyQuestsData, DailyQuestStageIndex.Get(), quest.kind.name)) {
+      (quest.*take)(*task);
+    }
+  }
+}
+
+void DailyQuestsManager::IncreaseDailyQuestStageIndex() {
+  DailyQuestStageIndex.Add(1);
+}
+
+void DailyQuestsManager::DecreaseDailyQuestStageIndex() {
+  if (DailyQuestStageIndex.Get() > 1) DailyQuestStageIndex.Add(-1);
+}
+
+Quest* DailyQuestsManager::GetQuestByCirclePosition(std::string_view circlePosition) {
+  const auto quest = std::ranges::find(dailyQuests, circlePosition, &Quest::CirclePosition);
+  return quest == dailyQuests.end() ? nullptr : &*quest;
+}
+
+bool DailyQuestsManager::AreDailyQuestsCompleted() const {
+  return std::ranges::all_of(dailyQuests, &Quest::IsCompleted);
+}
+
+double DailyQuestsManager::GetTotalProgressPercentage(int (Quest::*value)() const) const {
+  double sum = 0;
+  for (const Quest& quest : dailyQuests) {
+    sum += std::clamp(100.0 * (quest.*value)() / quest.TargetValue(), 0.0, 100.0);
+  }
+  return sum / static_cast<double>(dailyQuests.size());
+}
+
+void DailyQuestsManager::AddProgress(const QuestKind& kind, int amount) {
+  for (Quest& quest : dailyQuests) {
+    if (&quest.kind == &kind) quest.UpdateQuestProgress(amount);
+  }
+  TrySendDailyQuestsCompletedEvent();
+}
+
+void DailyQuestsManager::TrySendDailyQuestsCompletedEvent() const {
+  if (PersistenceManager::DailyQuestsFinished.Get() || !AreDailyQuestsCompleted()) return;
+  FirebaseManager::SendEvent(DailyQuestCompleted{DailyQuestStageIndex.Get(), PersistenceManager::PlayerIQ.Get()});
+  PersistenceManager::DailyQuestsFinished.Set(1);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,75 @@
+#include "liveops/quests/daily_quests_ops.h"
+
+#include "engine/core/log.h"
+#include "foundation/persistence_manager.h"
+#include "liveops/live_ops_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
+
+namespace tandrel {
+namespace {
+
+DailyQuestsManager& Quests() {
+  return *DailyQuestsManager::Instance();
+}
+
+void AwardIQPointOnce() {
+  if (PersistenceManager::IsDailyQuestsFinished.Get()) return;
+  PersistenceManager::PlayerIQ.Add(1);
+  PersistenceManager::IsDailyQuestsFinished.Set(1);
+}
+
+}  // namespace
+
+DateTime QuestDayEnd(DateTime utcStart) {
+  const DateTime end = utcStart.Date().AddDays(1) - 1ms;
+  return WholeSeconds(end - utcStart) > 0 ? end : end.AddDays(1);
+}
+
+void DailyQuestsOps::LoadLiveOps() {
+  if (LiveOpsTimeValue().empty()) {
+    StartLiveOps();
+    return;
+  }
+  Quests().InitDailyQuestsStage();
+
+  const int remaining = GetRemainingTimeSeconds(GetLiveOpsKey());
+  if (remaining <= 0) {
+    RollDay();
+  } else if (Quests().AreDailyQuestsCompleted()) {
+    Log::Info("Player finished quests, remaining time for reset: {} seconds", remaining);
+    opStatus = OpsStatus::Closed;
+    AwardIQPointOnce();
+  } else {
+    opStatus = OpsStatus::Live;
+  }
+}
+
+void DailyQuestsOps::CloseLiveOps(OpsStatus /*status*/) {
+  opStatus = OpsStatus::Closed;
+  ClearEndDate(GetLiveOpsKey());
+}
+
+void DailyQuestsOps::StartDay(Opening opening) {
+  // Measured on the local clock, which may be put forward or back before the day ends.
+  OpenPeriod(opening, QuestDayEnd(DateTime::UtcNow()).ToLocalTime() - DateTime::Now());
+  Quests().StartDailyQuestsStage();
+  if (watcher.IsDone()) watcher = LiveOpsManager::Instance()->Spawn(LiveOpsTimeListener());
+}
+
+void DailyQuestsOps::RollDay() {
+  if (Quests().AreDailyQuestsCompleted()) {
+    DailyQuestsManager::IncreaseDailyQuestStageIndex();
+  } else {
+    DailyQuestsManager::DecreaseDailyQuestStageIndex();
+  }
+  ResetLiveOps();
+}
+
+Task<> DailyQuestsOps::LiveOpsTimeListener() {
+  while (true) {
+    co_await Delay(1s);
+    if (LiveOpsManager::IsMainSceneOpen() && GetRemainingTimeSeconds(GetLiveOpsKey()) <= 0) RollDay();
+  }
+}
+
+}  // namespace tandrel

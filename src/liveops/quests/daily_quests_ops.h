@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/task/task.h"
+#include "liveops/base_live_ops.h"
+
+namespace tandrel {
+
+// The last millisecond of the UTC date. A day counts as over when less than a second of it is left, so one
+// that starts then ends on the following date.
+DateTime QuestDayEnd(DateTime utcStart);
+
+// The quests' day. A completed one raises the IQ and moves the player up a stage; any other moves them down.
+class DailyQuestsOps : public BaseLiveOps {
+ public:
+  DailyQuestsOps() : BaseLiveOps("DailyQuestsOps") {}
+
+  void StartLiveOps() override { StartDay(Opening::Started); }
+  void ResetLiveOps() override { StartDay(Opening::Restarted); }
+  void LoadLiveOps() override;
+  void CloseLiveOps(OpsStatus status) override;
+
+ private:
+  void StartDay(Opening opening);
+  void RollDay();
+  Task<> LiveOpsTimeListener();
+
+  TaskHandle watcher;
+};
+
+}  // namespace tandrel
