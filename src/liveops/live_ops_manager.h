@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/singleton.h"
-#include "liveops/star_hunt/star_hunt_ops.h"
 #include "liveops/quests/daily_quests_ops.h"
+#include "liveops/star_hunt/star_hunt_ops.h"
 
 namespace tandrel {
 

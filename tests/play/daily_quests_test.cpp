@@ -6,8 +6,8 @@
 #include "play/level_play.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/game_timer.h"
-#include "ui/home/home_screen_controller.h"
 #include "scenes/common_managers.h"
+#include "ui/home/home_screen_controller.h"
 
 namespace tandrel {
 namespace {
@@ -28,7 +28,8 @@ const DateTime kUtcMidnight(2027, 3, 6);
 // Stage n asks for n levels, n first tries and one minute.
 nlohmann::json ShortStages() {
   const auto task = [](const char* type, int target, const char* ring) {
-    return nlohmann::json{{"task_type", type}, {"task_name", type}, {"target", target}, {"circle_position", ring}};
+    return nlohmann::json{
+        {"task_type", type}, {"task_name", type}, {"target", target}, {"circle_position", ring}};
   };
   nlohmann::json table;
   for (int n = 1; n <= 5; ++n) {
@@ -107,7 +108,8 @@ TEST_P(QuestDays, ACompletedDayRaisesTheIqAndTheStageAndAMissedOneLowersTheStage
 
   game.Wait(60s);
   WinAndGoHome(game);
-  EXPECT_THAT(QuestEvents(game), ElementsAre("complete_levels", "first_win", "play_minutes", "daily_quest_completed"));
+  EXPECT_THAT(QuestEvents(game),
+              ElementsAre("complete_levels", "first_win", "play_minutes", "daily_quest_completed"));
   EXPECT_EQ(game.Events("daily_quest_completed").at(0)["iq"], 100);
   EXPECT_TRUE(game.Look().HasText("IQ 101"));
   EXPECT_EQ(LitBrain(), "whole");
@@ -210,7 +212,8 @@ TEST(DailyQuests, EveryWayOutOfALevelCountsItsPlayTimeOnce) {
       {"next level", [](Game& game) { PlayToWin(game), game.WaitAndTap("next"); }},
       {"coins", failAndTap({"revive"})},
       {"ad", [&](Game& game) { failAndTap({"watch-ad"})(game), game.WatchAd(); }},
-      {"giving up", [&](Game& game) { failAndTap({"close"})(game), game.WaitForButton("try-again"), game.Tap("close"); }},
+      {"giving up",
+       [&](Game& game) { failAndTap({"close"})(game), game.WaitForButton("try-again"), game.Tap("close"); }},
       {"quit", QuitLevel},
   };
   for (const Way& way : ways) {
@@ -222,7 +225,7 @@ TEST(DailyQuests, EveryWayOutOfALevelCountsItsPlayTimeOnce) {
     game.Wait(10s);
     way.leave(game);
     game.RunFrames(2);
-    const int seconds = game.Events("level_end").at(0)["time_to_beat"];
+    const int seconds = game.Events("level_end").at(0)["timetobeat"];
     EXPECT_GE(seconds, 10);
     EXPECT_EQ(game.Store().GetInt(kSecondsPlayed), seconds);
 

@@ -18,10 +18,11 @@ namespace {
 using PersistenceManager::DailyQuestStageIndex;
 
 DailyQuestStages ChooseStages() {
-  DailyQuestStages table = FirebaseManager::Instance()->RemoteConfig().dailyQuests.value_or(DailyQuestStages{});
+  DailyQuestStages table =
+      FirebaseManager::Instance()->RemoteConfig().dailyQuests.value_or(DailyQuestStages{});
   const auto fault = FindFault(table);
   if (!fault) return table;
-  Log::Error("The daily quest data can't be used, so the shipped stages are: {}", *fault);
+  Log::Error("Unusable daily quest data ({}); the shipped stages are used.", *fault);
   return DataLoader::LoadDailyQuestsData().value_or(DailyQuestStages{});
 }
 
@@ -101,7 +102,8 @@ void DailyQuestsManager::AddProgress(const QuestKind& kind, int amount) {
 
 void DailyQuestsManager::TrySendDailyQuestsCompletedEvent() const {
   if (PersistenceManager::DailyQuestsFinished.Get() || !AreDailyQuestsCompleted()) return;
-  FirebaseManager::SendEvent(DailyQuestCompleted{DailyQuestStageIndex.Get(), PersistenceManager::PlayerIQ.Get()});
+  FirebaseManager::SendEvent(
+      DailyQuestCompleted{DailyQuestStageIndex.Get(), PersistenceManager::PlayerIQ.Get()});
   PersistenceManager::DailyQuestsFinished.Set(1);
 }
 

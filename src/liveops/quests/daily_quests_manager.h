@@ -38,7 +38,8 @@ class DailyQuestsManager : public Singleton<DailyQuestsManager> {
   void AddProgress(const QuestKind& kind, int amount);
   void TrySendDailyQuestsCompletedEvent() const;
 
-  std::array<Quest, 3> dailyQuests{Quest(CompletedLevelsQuest), Quest(FirstTryWinsQuest), Quest(PlayTimeMinutesQuest)};
+  std::array<Quest, 3> dailyQuests{Quest(CompletedLevelsQuest), Quest(FirstTryWinsQuest),
+                                   Quest(PlayTimeMinutesQuest)};
   // Chosen at the first use, since remote values don't change during a run.
   std::optional<DailyQuestStages> dailyQuestsData;
 };

@@ -111,7 +111,8 @@ Task<> DailyQuestsUI::AnimateDailyQuests() {
   Random::Shared().Shuffle(order);
   for (const std::size_t ring : order) {
     if (const Quest* quest = QuestOfRing(ring)) {
-      co_await view.rings[ring]->AnimateCircle(CalculateTargetCircleFrame(quest->CurrentValue(), quest->TargetValue()));
+      co_await view.rings[ring]->AnimateCircle(
+          CalculateTargetCircleFrame(quest->CurrentValue(), quest->TargetValue()));
     }
   }
   co_await AnimateIQBar();

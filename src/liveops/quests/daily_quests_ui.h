@@ -12,7 +12,8 @@ class QuestRing;
 class Slider;
 class Text;
 
-// The home screen's quest widget: a ring for each quest, around a brain that lights up with the day's progress.
+// The home screen's quest widget: a ring for each quest, around a brain that lights up with the day's
+// progress.
 class DailyQuestsUI : public Singleton<DailyQuestsUI> {
  public:
   struct View {

@@ -32,7 +32,9 @@ inline constexpr QuestKind CompletedLevelsQuest{
     .target = PersistenceManager::CompletedLevelsQuestTargetValue,
     .last = PersistenceManager::CompletedLevelsQuestLastValue,
     .finished = PersistenceManager::CompletedLevelsQuestFinished,
-    .logPrefix = "CompletedLevelsQuest -> UpdateQuestProgress() -> PersistenceManager.CompletedLevelsQuestCurrentValue: "};
+    .logPrefix =
+        "CompletedLevelsQuest -> UpdateQuestProgress() -> "
+        "PersistenceManager.CompletedLevelsQuestCurrentValue: "};
 
 inline constexpr QuestKind FirstTryWinsQuest{
     .name = kFirstWinTask,
@@ -42,7 +44,8 @@ inline constexpr QuestKind FirstTryWinsQuest{
     .target = PersistenceManager::FirstTryWinsQuestTargetValue,
     .last = PersistenceManager::FirstTryWinsQuestLastValue,
     .finished = PersistenceManager::FirstTryWinsQuestFinished,
-    .logPrefix = "FirstTryWinsQuest -> UpdateQuestProgress() -> PersistenceManager.FirstTryWinsQuestCurrentValue: "};
+    .logPrefix =
+        "FirstTryWinsQuest -> UpdateQuestProgress() -> PersistenceManager.FirstTryWinsQuestCurrentValue: "};
 
 inline constexpr QuestKind PlayTimeMinutesQuest{
     .name = kPlayMinutesTask,
@@ -52,7 +55,8 @@ inline constexpr QuestKind PlayTimeMinutesQuest{
     .target = PersistenceManager::PlayTimeMinutesTargetValue,
     .last = PersistenceManager::PlayTimeMinutesLastValue,
     .finished = PersistenceManager::PlayTimeMinutesQuestFinished,
-    .logPrefix = "PlayTimeMinutesQuest -> UpdateQuestProgress() PersistenceManager.PlayTimeMinutesCurrentValue: "};
+    .logPrefix =
+        "PlayTimeMinutesQuest -> UpdateQuestProgress() PersistenceManager.PlayTimeMinutesCurrentValue: "};
 
 // One of the day's quests. Progress goes straight to the store; the values that the widget reads are those of
 // the last start or restore, which is how a level's progress waits for the way home.

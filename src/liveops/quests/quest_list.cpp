@@ -22,7 +22,8 @@ struct RowTiming {
   Seconds fallTime;
   Seconds fadeTime;
 };
-constexpr std::array<RowTiming, 3> kRowTimings{{{0.0375s, 0.3s, 0.25s}, {0.025s, 0.25s, 0.2s}, {0s, 0.2s, 0.15s}}};
+constexpr std::array<RowTiming, 3> kRowTimings{
+    {{0.0375s, 0.3s, 0.25s}, {0.025s, 0.25s, 0.2s}, {0s, 0.2s, 0.15s}}};
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void QuestList::Open() {
   for (std::size_t i = 0; i < view.rows.size(); ++i) {
     const Row& row = view.rows[i];
     row.holder.SetAlpha(1);
-    folding.At(kRowTimings[i].riseDelay, MoveY(row.holder.GetNode(), row.restY, kRiseTime, Ease::OutSine).From(kFoldedY));
+    folding.At(kRowTimings[i].riseDelay,
+               MoveY(row.holder.GetNode(), row.restY, kRiseTime, Ease::OutSine).From(kFoldedY));
   }
   folding.OnComplete([this] { view.dailySummaryButton.SetInteractable(true); });
 }

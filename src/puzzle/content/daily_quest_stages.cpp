@@ -36,7 +36,8 @@ std::optional<std::string> FindFault(const DailyQuestStages& table) {
       }
       const std::string& ring = task->circlePosition;
       if (std::ranges::count(kCirclePositions, ring) == 0) return "Unknown CirclePosition: " + ring;
-      if (!takenRings.insert(ring).second) return fmt::format("stage {} has two tasks on the {} ring", stage, ring);
+      if (!takenRings.insert(ring).second)
+        return fmt::format("stage {} has two tasks on the {} ring", stage, ring);
     }
   }
   return std::nullopt;

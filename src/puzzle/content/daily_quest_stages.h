@@ -31,7 +31,8 @@ struct DailyQuestStages {
   std::vector<DailyQuests> stages;
 };
 
-// The stage's first task of that type, if it has one. Stages count from 1, and all beyond the last play the last.
+// The stage's first task of that type, if it has one. Stages count from 1, and all beyond the last play the
+// last.
 const DailyQuest* FindTask(const DailyQuestStages& table, int stageIndex, std::string_view taskType);
 // Why the table can't be played. Every stage needs a task of each type, with a target, on a ring of its own.
 std::optional<std::string> FindFault(const DailyQuestStages& table);

@@ -9,6 +9,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/vibration_manager.h"
 #include "liveops/live_ops_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/board/category_manager.h"
@@ -35,7 +36,6 @@
 #include "ui/popups/shuffle_popup.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
-#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {

@@ -13,9 +13,9 @@ class GameTimer : public Component {
   }
   void StopGameplayTimer() { isCounting = false; }
   void ResetGameplayTimer() {
- elapsedTime = 0s;
- countedSeconds = 0;
- }
+    elapsedTime = 0s;
+    countedSeconds = 0;
+  }
 
   // Whole seconds.
   int GetElapsedTime() const { return static_cast<int>(elapsedTime.count()); }

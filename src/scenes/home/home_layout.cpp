@@ -22,8 +22,8 @@ constexpr float kCardX = 540 - Theme::kMargin - HomeLayout::kCardSize.x / 2;
 constexpr float kBarHeight = 150;
 constexpr float kTabSpacing = 350;
 
-// The widget is centred between the cards and the play button, and grows with the room there. On a short screen
-// the home panel moves all three.
+// The widget is centred between the cards and the play button, and grows with the room there. On a short
+// screen the home panel moves all three.
 float QuestsY() {
   return (DeviceService::IsLongDevice() ? -16 : -275) - Screen::Size().y / 2;
 }

@@ -7,6 +7,7 @@
 #include "scenes/level/level_layout.h"
 #include "scenes/popups/level_popups.h"
 #include "scenes/popups/settings_layout.h"
+#include "scenes/quests/quests_layout.h"
 #include "scenes/shop/shop_layout.h"
 #include "scenes/star_hunt/star_hunt_layout.h"
 #include "scenes/win/win_layout.h"
@@ -14,7 +15,6 @@
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/level/top_bar_ui.h"
-#include "scenes/quests/quests_layout.h"
 
 namespace tandrel {
 namespace {

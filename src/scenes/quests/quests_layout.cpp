@@ -60,7 +60,8 @@ QuestRing& AddRing(Node& dial, std::size_t index) {
 
   Node& rotationHolder = ring.AddChild("RotationHolder", Fill());
   Node& tip = rotationHolder.AddChild("Tip", onRing({0, 0}));
-  AddSoftShadow(tip, Centered({thickness * 0.2f, 0}, Vec2{thickness}), color.Shaded(0.62f), kFullyRound, thickness * 0.3f);
+  AddSoftShadow(tip, Centered({thickness * 0.2f, 0}, Vec2{thickness}), color.Shaded(0.62f), kFullyRound,
+                thickness * 0.3f);
   AddPanel(tip, Fill(), color, kFullyRound);
   AddImage(tip, Fill(thickness * 0.18f), "star_white");
   return ring.Add<QuestRing>(
@@ -92,20 +93,23 @@ QuestList::Row AddRow(Node& rows, std::size_t index) {
   const float pitch = rows.Height() / kRingColors.size();
   const float restY = pitch * (1 - static_cast<float>(index));
   Node& row = rows.AddChild("Row", Across(Anchor::Center, restY, pitch - 18));
-  row.Add<Panel>(color.Mixed(kWhite, 0.8f), PanelStyle{.radius = Theme::kRadius, .lip = 8, .lipShade = 0.94f});
+  row.Add<Panel>(color.Mixed(kWhite, 0.8f),
+                 PanelStyle{.radius = Theme::kRadius, .lip = 8, .lipShade = 0.94f});
   Node& face = row.AddChild("Face", Fill(0, 0, 0, 8));
 
   const float badgeSize = std::min(face.Height() - 16, 104.0f);
   Node& badge = AddPanel(face, At(Anchor::Left, {66, 0}, Vec2{badgeSize}), kWhite, kFullyRound).GetNode();
   badge.AddChild("Rim", Fill()).Add<Arc>(color, 8);
   Node& count = AddPanel(face, At(Anchor::Right, {-84, 0}, {132, 68}), kWhite, kFullyRound).GetNode();
-  return {.holder = row.Add<CanvasGroup>(),
-          .icon = AddImage(badge, Fill(badgeSize * 0.16f), ""),
-          .questText = AddText(face, Fill(132, 8, 158, 8), "", Theme::kInk,
-                               {.size = Theme::kSmallText, .align = TextAlign::Left, .wrap = true}),
-          .progressText = AddText(count, Fill(14, 0, 14, 0), "", Theme::kInk, Theme::kSmallText),
-          .doneMark = AddImage(badge, At(Anchor::BottomRight, {-10, 16}, Vec2{badgeSize * 0.48f}), "check_badge").GetNode(),
-          .restY = restY};
+  return {
+      .holder = row.Add<CanvasGroup>(),
+      .icon = AddImage(badge, Fill(badgeSize * 0.16f), ""),
+      .questText = AddText(face, Fill(132, 8, 158, 8), "", Theme::kInk,
+                           {.size = Theme::kSmallText, .align = TextAlign::Left, .wrap = true}),
+      .progressText = AddText(count, Fill(14, 0, 14, 0), "", Theme::kInk, Theme::kSmallText),
+      .doneMark = AddImage(badge, At(Anchor::BottomRight, {-10, 16}, Vec2{badgeSize * 0.48f}), "check_badge")
+                      .GetNode(),
+      .restY = restY};
 }
 
 struct ListWidget {
@@ -117,16 +121,18 @@ struct ListWidget {
 ListWidget AddList(Node& widget) {
   constexpr float kHeadingHeight = 104;
   constexpr float kPadding = 22;
-  Node& sheet = widget.AddChild("QuestList", {Anchor::Bottom, Anchor::Top, Anchor::Center, {0, 0}, {kListWidth, 0}})
-                    .AddChild("Sheet", Fill(0, kTitleHeight - 4, 0, kIqPillY));
+  Node& sheet =
+      widget.AddChild("QuestList", {Anchor::Bottom, Anchor::Top, Anchor::Center, {0, 0}, {kListWidth, 0}})
+          .AddChild("Sheet", Fill(0, kTitleHeight - 4, 0, kIqPillY));
   AddDropShadow(sheet, Theme::kLargeRadius);
   AddCard(sheet, Fill(), kWhite, Theme::kLargeRadius);
-  Text& heading = AddText(sheet, Across(Anchor::Top, -kHeadingHeight / 2 - 8, kHeadingHeight, Theme::kMargin), "",
-                          Theme::kViolet, Theme::kBodyText);
+  Text& heading = AddText(sheet, Across(Anchor::Top, -kHeadingHeight / 2 - 8, kHeadingHeight, Theme::kMargin),
+                          "", Theme::kViolet, Theme::kBodyText);
   Node& rows = sheet.AddChild("Rows", Fill(kPadding, kHeadingHeight, kPadding, kIqPillHeight / 2 + 8));
   rows.Add<Mask>();
 
-  const ButtonWidget button = AddButton(widget, "quests", At(Anchor::Bottom, {286, kIqPillY}, {100, 104}), Theme::kBlue);
+  const ButtonWidget button =
+      AddButton(widget, "quests", At(Anchor::Bottom, {286, kIqPillY}, {100, 104}), Theme::kBlue);
   button.button.padding = 16;
   auto& list = widget.Add<QuestList>(QuestList::View{
       .questsHolder = sheet.Add<CanvasGroup>(),
@@ -149,7 +155,8 @@ void BuildDailyQuests(const MainLayout& layout, const HomeLayout& home) {
   AddText(widget, Across(Anchor::Top, -36, 72, 220), "Daily Quests", Theme::kInk, Theme::kButtonText);
 
   const float diameter = widget.Height() - kTitleHeight - kFootHeight;
-  Node& dial = widget.AddChild("Dial", At(Anchor::Top, {0, -kTitleHeight}, Vec2{diameter}).WithPivot(Anchor::Top));
+  Node& dial =
+      widget.AddChild("Dial", At(Anchor::Top, {0, -kTitleHeight}, Vec2{diameter}).WithPivot(Anchor::Top));
   AddDropShadow(dial, kFullyRound);
   AddCard(dial, Fill(0, 0, 0, -Theme::kLip), kWhite, kFullyRound);
   Node& brain = dial.AddChild("Brain", Centered({0, 0}, Vec2{diameter * kBrainSize}));
@@ -165,7 +172,8 @@ void BuildDailyQuests(const MainLayout& layout, const HomeLayout& home) {
       .brainParts = AddBrainParts(brain),
       .completedBrain = AddCompletedBrain(brain),
       .iqSliderHolder = pill,
-      .iqSlider = AddProgressBar(pillFace, At(Anchor::Right, {0, 0}, {178, 38}).WithPivot(Anchor::Right), Theme::kViolet),
+      .iqSlider = AddProgressBar(pillFace, At(Anchor::Right, {0, 0}, {178, 38}).WithPivot(Anchor::Right),
+                                 Theme::kViolet),
       .iqText = AddText(pillFace, Fill(0, 0, 194, 0), "", Theme::kInk, Theme::kBodyText),
       .currentIqText = list.heading,
       .list = list.list,

@@ -9,6 +9,7 @@
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
+#include "liveops/quests/daily_quests_ui.h"
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "monetisation/shop/shop_manager.h"
 #include "ui/bounce_in.h"
@@ -16,7 +17,6 @@
 #include "ui/home/menu_slider_controller.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_manager.h"
-#include "liveops/quests/daily_quests_ui.h"
 
 namespace tandrel {
 namespace {

@@ -5,6 +5,8 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
+#include "liveops/quests/daily_quests_ui.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/ads/video_ads_controller.h"
 #include "monetisation/shop/shop_manager.h"
@@ -23,8 +25,6 @@
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
 #include "ui/win/win_screen.h"
-#include "liveops/quests/daily_quests_manager.h"
-#include "liveops/quests/daily_quests_ui.h"
 
 namespace tandrel {
 namespace {

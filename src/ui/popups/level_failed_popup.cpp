@@ -5,6 +5,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
 #include "foundation/vibration_manager.h"
+#include "liveops/quests/daily_quests_manager.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/content/level_data.h"
 #include "puzzle/level/game_manager.h"
@@ -16,7 +17,6 @@
 #include "ui/popups/out_of_lives_popup.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
-#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/reference_holder.h"
+#include "liveops/quests/daily_quests_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/ads/video_ads_controller.h"
 #include "puzzle/level/game_manager.h"
@@ -14,7 +15,6 @@
 #include "services/firebase_manager.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_manager.h"
-#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {

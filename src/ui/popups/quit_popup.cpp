@@ -3,6 +3,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "liveops/quests/daily_quests_manager.h"
 #include "puzzle/boosters/hint_controller.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level_enums.h"
@@ -10,7 +11,6 @@
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
-#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 

@@ -22,7 +22,8 @@ TEST(QuestRingFrames, ARingIsFullExactlyAtItsTarget) {
   EXPECT_EQ(CalculateTargetCircleFrame(2, 3), 40);
   EXPECT_EQ(CalculateTargetCircleFrame(7, 5), 84);
   EXPECT_EQ(CalculateTargetCircleFrame(-1, 5), 0);
-  for (int target = 1; target <= 200; ++target) EXPECT_EQ(CalculateTargetCircleFrame(target, target), kRingFrames);
+  for (int target = 1; target <= 200; ++target)
+    EXPECT_EQ(CalculateTargetCircleFrame(target, target), kRingFrames);
 }
 
 TEST_F(QuestTable, StagesBeyondEitherEndPlayTheNearestRow) {
@@ -40,9 +41,11 @@ TEST_F(QuestTable, EveryBrokenLimitIsNamed) {
       {"it needs 5 stages", [](Stages& stages) { stages.pop_back(); }},
       {"stage 5 has no play_minutes task", [](Stages& stages) { stages[4].tasks.pop_back(); }},
       {"stage 2 has a target of 0", [](Stages& stages) { stages[1].tasks[0].target = 0; }},
-      {"stage 2 has a target of 2000000000", [](Stages& stages) { stages[1].tasks[2].target = 2'000'000'000; }},
+      {"stage 2 has a target of 2000000000",
+       [](Stages& stages) { stages[1].tasks[2].target = 2'000'000'000; }},
       {"Unknown CirclePosition: Outer", [](Stages& stages) { stages[2].tasks[0].circlePosition = "Outer"; }},
-      {"stage 1 has two tasks on the inner ring", [](Stages& stages) { stages[0].tasks[0].circlePosition = "inner"; }},
+      {"stage 1 has two tasks on the inner ring",
+       [](Stages& stages) { stages[0].tasks[0].circlePosition = "inner"; }},
   };
   for (const auto& [fault, spoil] : faults) {
     DailyQuestStages table = DataLoader::LoadDailyQuestsData().value();
