@@ -28,7 +28,7 @@ void Application::Start(Launch launch) {
       EngineSettings{
           .screenSize = options.screenSize, .seed = launch.seed, .resourceFolder = FindResourceFolder()},
       launch.clock);
-  RegisterScenes(engine->Scenes());
+  RegisterScenes(engine->Scenes(), configuration.supportRecipient);
   engine->Scenes().Load(kFirstScene);
 }
 

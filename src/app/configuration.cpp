@@ -69,6 +69,9 @@ Configuration Read(const Section& file) {
   configuration.connectivityUrl = file.Child("connectivity").Url("url");
   configuration.countryUrl = file.Child("country").Url("url");
   configuration.feedbackUrl = file.Child("feedback").Url("url");
+  if (std::string recipient = file.Child("support").Text("recipient"); !recipient.empty()) {
+    configuration.supportRecipient = std::move(recipient);
+  }
   configuration.parse = ReadParseAddress(file.Child("parse"));
   const Section attribution = file.Child("attribution");
   configuration.attribution = {attribution.Text("app_token"), attribution.Child("event_tokens").Texts()};

@@ -20,6 +20,8 @@ struct Configuration {
   std::string connectivityUrl;
   std::string countryUrl;
   std::string feedbackUrl;
+  // A mail needs a recipient, so without the setting it is one that can never exist.
+  std::string supportRecipient = "support@tandrel.invalid";
   // For the documents and the remote configuration.
   ParseAddress parse;
   AttributionTokens attribution;

@@ -74,6 +74,10 @@ inline constexpr StoredInt DailyGiftRight{"DailyGiftRight", 1};
 inline constexpr StoredText DailyGiftClaimedDays{"DailyGiftClaimedDays"};
 inline constexpr StoredText LastAdClosedTime{"LastAdClosedTime"};
 
+inline bool IsPayer() {
+  return BundleLevel.Get() != 0 || IsNoAdsPurchased.Get() != 0;
+}
+
 // Settings and sessions.
 inline constexpr StoredSwitch SoundSwitch{"sound"};
 inline constexpr StoredSwitch VibrationSwitch{"vibration"};

@@ -6,9 +6,9 @@
 
 namespace tandrel {
 
-void RegisterScenes(SceneTree& scenes) {
+void RegisterScenes(SceneTree& scenes, const std::string& supportRecipient) {
   scenes.Register(kFirstScene, BuildLoadingScene);
-  scenes.Register("MainScene", BuildMainScene);
+  scenes.Register("MainScene", [supportRecipient](Node& root) { BuildMainScene(root, supportRecipient); });
 }
 
 }  // namespace tandrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tandrel {
 
 class SceneTree;
@@ -7,6 +9,6 @@ class SceneTree;
 // The loading scene, with which every run begins.
 inline constexpr const char* kFirstScene = "Initial";
 
-void RegisterScenes(SceneTree& scenes);
+void RegisterScenes(SceneTree& scenes, const std::string& supportRecipient);
 
 }  // namespace tandrel

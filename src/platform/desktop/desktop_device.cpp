@@ -10,8 +10,9 @@ namespace tandrel {
 namespace {
 
 // Given anything else, the desktop would open local files and start programs.
-bool IsWebOrMailLink(const std::string& url) {
-  return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+bool IsSafeLink(const std::string& url) {
+  return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
+         url.starts_with("market:");
 }
 
 }  // namespace
@@ -21,8 +22,8 @@ DesktopDevice::DesktopDevice(std::string appVersion) : facts(ReadDeviceFacts(std
 DesktopDevice::~DesktopDevice() = default;
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-  if (!IsWebOrMailLink(url)) {
-    Log::Error("\"{}\" is not a web or mail link, and was not opened.", url);
+  if (!IsSafeLink(url)) {
+    Log::Error("\"{}\" is not a web, mail or store link, and was not opened.", url);
   } else if (SDL_OpenURL(url.c_str()) != 0) {
     Log::Error("Cannot open {}: {}", url, SDL_GetError());
   }

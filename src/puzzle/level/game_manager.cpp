@@ -25,6 +25,7 @@
 #include "puzzle/link/draw_line_renderer_manager.h"
 #include "puzzle/link/link_ui.h"
 #include "services/analytics/level_events.h"
+#include "services/feedback/rate_us_popup.h"
 #include "services/firebase_manager.h"
 #include "services/marketing_events_helper.h"
 #include "services/notifications/notification_helper.h"
@@ -284,6 +285,7 @@ void GameManager::OnFingerUp() {
   if (fingerUpAction == FingerUpAction::categoryCompleted) {
     if (ReferenceHolder::CategoryManager->CompletedCategoryCount() == currentCategoriesData.Count()) {
       RecordWin();
+      Ui().GetPopup<RateUsPopup>()->CheckAndShowRateUs(ReferenceHolder::LevelManager->GetCurrentLevelId());
       WonLevel();
       return;
     }

@@ -3,6 +3,7 @@
 #include "liveops/live_ops_manager.h"
 #include "scenes/ads/ads_layout.h"
 #include "scenes/common_managers.h"
+#include "scenes/feedback/feedback_layout.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/level/level_layout.h"
 #include "scenes/popups/level_popups.h"
@@ -32,7 +33,7 @@ void AddGamePanelAnimations(const MainLayout& layout, const LevelScreenLayout& l
 }  // namespace
 
 // What is built later lies above what is built earlier, and starts after it.
-void BuildMainScene(Node& root) {
+void BuildMainScene(Node& root, const std::string& supportRecipient) {
   const MainLayout layout = BuildMainLayout(root);
   if (!LiveOpsManager::Find()) AddManager<LiveOpsManager>(layout.managers);
   BuildWinScreen(layout);
@@ -44,6 +45,7 @@ void BuildMainScene(Node& root) {
 
   BuildLevelPopups(layout);
   BuildSettingsPopup(layout);
+  BuildFeedbackPopups(layout, supportRecipient);
   BuildStarHunt(layout, home);
   BuildShop(layout, home, level);
   BuildAds(layout);

@@ -10,15 +10,13 @@ namespace {
 
 std::string GetPlayerInfo(int level) {
   const auto internet = InternetManager::Find();
-  const bool isPayer =
-      PersistenceManager::BundleLevel.Get() != 0 || PersistenceManager::IsNoAdsPurchased.Get() != 0;
   return ToJsonText({
       {"onl", internet && internet->IsConnectedToInternet() ? 1 : 0},
       {"lvl", level},
       {"bcknd_id", NewInstallManager::GetBackendId()},
       {"nickname", PersistenceManager::UserNickName.Get()},
       {"trpy", PersistenceManager::DailyChallengesTrophyCount.Get()},
-      {"pyr", isPayer ? 1 : 0},
+      {"pyr", PersistenceManager::IsPayer() ? 1 : 0},
   });
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/vibration_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "services/analytics/menu_events.h"
+#include "services/feedback/message_popups.h"
 #include "services/firebase_manager.h"
 #include "ui/popups/quit_popup.h"
 #include "ui/ui_enums.h"
@@ -95,6 +96,7 @@ Task<> SettingsPopup::HideWithoutResuming() {
 Task<> SettingsPopup::SwitchToSupport() {
   FirebaseManager::SendEvent(SupportButtonClickAnalyticsEvent{});
   co_await HideWithoutResuming();
+  co_await ReferenceHolder::UIManager->ShowBandPopup<SupportMessagePopup>();
 }
 
 Task<> SettingsPopup::SwitchToTutorial() {

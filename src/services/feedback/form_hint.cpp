@@ -1,0 +1,23 @@
+#include "services/feedback/form_hint.h"
+
+#include "foundation/floating_text.h"
+#include "foundation/vibration_manager.h"
+
+namespace tandrel {
+namespace {
+
+constexpr Seconds kFadeTime = 3s;
+constexpr float kFontSize = 60;
+
+}  // namespace
+
+void FormHint::Show(std::string text) {
+  if (shown) {
+    shown->KillSequence();
+    VibrationManager::Instance()->Failure();
+  }
+  shown = floatingText(position);
+  shown->Init(std::move(text), kFadeTime, kFontSize);
+}
+
+}  // namespace tandrel

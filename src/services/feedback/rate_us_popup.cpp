@@ -1,0 +1,100 @@
+#include "services/feedback/rate_us_popup.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "foundation/event_system_controller.h"
+#include "foundation/reference_holder.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+#include "services/analytics/menu_events.h"
+#include "services/feedback/feedback_report.h"
+#include "services/feedback/message_popups.h"
+#include "services/firebase_manager.h"
+#include "ui/ui_manager.h"
+
+namespace tandrel {
+namespace {
+
+constexpr StoredInt kHasRated{"HasRated"};
+constexpr const char* kStorePage = "market://details?id=com.tandrel";
+constexpr float kDimmedControls = 0.35f;
+
+Task<> SwitchToFeedbackForm() {
+  // A level begun in this gap would be stopped by the form, and never resumed.
+  InputBlock block;
+  co_await Delay(300ms);
+  block.Release();
+  co_await ReferenceHolder::UIManager->ShowBandPopup<RateUsMessagePopup>();
+}
+
+}  // namespace
+
+bool RateUsPopup::CheckAndShowRateUs(int currentLevel) {
+  const auto match = std::ranges::find(rateUsLevels, currentLevel);
+  if (kHasRated.Get() == 1 || match == rateUsLevels.end()) return false;
+  StartRoutine(ShowPopup());
+  viewCount = static_cast<int>(match - rateUsLevels.begin()) + 1;
+  return true;
+}
+
+Task<> RateUsPopup::ShowPopup() {
+  StartRoutine(DimControlsWhileInputIsBlocked());
+  co_await BasePopup::ShowPopup();
+  ReferenceHolder::UIManager->SetActiveBannerHidePanel(false, true);
+}
+
+// The win plays on behind the prompt, and no tap counts until it is over.
+Task<> RateUsPopup::DimControlsWhileInputIsBlocked() {
+  view.controls.SetAlpha(kDimmedControls);
+  co_await NextFrame();
+  co_await WaitUntil(EventSystemController::IsEnabled);
+  Fade(view.controls, 1, 0.2s);
+}
+
+void RateUsPopup::ChooseStars(int count) {
+  SetStars(count);
+  kHasRated.Set(1);
+  eventAction = static_cast<RateUsAction>(count);
+
+  for (int i = 0; i < count; ++i) {
+    Node& star = view.stars[i]->GetNode();
+    CompleteTweens(star);
+    Scale(star, 1, 0.3s, Ease::OutBack).From(0.6f);
+  }
+}
+
+void RateUsPopup::SetStars(int count) {
+  starCount = count;
+  for (int i = 0; i < kStars; ++i)
+    view.stars[i]->sprite = Sprite::Art(i < count ? view.star : view.defaultStar);
+}
+
+bool RateUsPopup::WillSendFeedback() const {
+  return starCount <= kHighestPoorRating;
+}
+
+void RateUsPopup::DecideSendFeedbackOrShowNativeRateUs() {
+  if (starCount == 0) {
+    view.hint.Show("Submit Your Feedback");
+    return;
+  }
+  CloseRateUsPopUp();
+  if (WillSendFeedback()) {
+    Spawn(SwitchToFeedbackForm());
+  } else {
+    Platform::Current().device->OpenUrl(kStorePage);
+    Log::Info("showing native rate us");
+  }
+}
+
+void RateUsPopup::CloseRateUsPopUp() {
+  StartRoutine(HidePopup());
+  kRateUsStar.Set(starCount);
+  FirebaseManager::SendEvent(RateUsAnalyticsEvent{eventAction, viewCount});
+  DelayedCall(*this, 0.8s, [this] { ZeroStar(); });
+}
+
+}  // namespace tandrel
