@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "platform/desktop/speaker.h"
 #include "platform/device.h"
 
@@ -10,7 +11,7 @@ namespace tandrel {
 
 class Rumble;
 
-class DesktopDevice : public Device {
+class DesktopDevice : public Device, public Trackable {
  public:
   explicit DesktopDevice(std::string appVersion);
   ~DesktopDevice() override;
