@@ -5,7 +5,6 @@
 #include "play/level_play.h"
 #include "puzzle/hearts/health_controller.h"
 #include "support/scripted_ads.h"
-#include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
 
 namespace tandrel {
@@ -53,8 +52,8 @@ void LoseLevel(Game& game) {
 
 void StartDailyLevelFromCalendar(Game& game) {
   game.WaitAndTap("tab-daily");
-  game.Wait(1s);
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  game.WaitForButton("next-month");
+  game.Tap("play-daily");
 }
 
 struct Interruption {

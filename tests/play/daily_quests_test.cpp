@@ -7,7 +7,6 @@
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/game_timer.h"
 #include "scenes/common_managers.h"
-#include "ui/home/home_screen_controller.h"
 
 namespace tandrel {
 namespace {
@@ -189,8 +188,7 @@ TEST(DailyQuests, AWinAfterAFailureIsNoFirstTryButTheNextOneIs) {
   EXPECT_EQ(game.Store().GetInt(kLevels), 1);
   EXPECT_EQ(game.Store().GetInt(kFirstTries), 0);
 
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
-  WaitForPlay(game);
+  EnterDailyLevel(game);
   PlayToWin(game);
   game.WaitForButton("tab-home");
   EXPECT_EQ(game.Store().GetInt(kLevels), 2);

@@ -81,6 +81,11 @@ void EnterLevel(Game& game) {
   WaitForPlay(game);
 }
 
+void EnterDailyLevel(Game& game) {
+  game.WaitAndTap("play-daily");
+  WaitForPlay(game);
+}
+
 void WaitForPlay(Game& game) {
   game.WaitUntil([&] {
     const Sight sight = game.Look();

@@ -19,6 +19,8 @@ Scenario OnBoard(const std::vector<std::string>& rows, const std::vector<std::st
 
 // Taps "play" if home comes up, and waits until the board takes touches.
 void EnterLevel(Game& game);
+// The same with the daily play button in view: the home card's, or the calendar's.
+void EnterDailyLevel(Game& game);
 void WaitForPlay(Game& game);
 
 // Throws when no tile is in play there.

@@ -4,7 +4,6 @@
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
-#include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
 
 namespace tandrel {
@@ -21,12 +20,6 @@ void RunOutOfTime(Game& game) {
   WaitForPlay(game);
   GamePlayScreen::Instance()->SetDailyChallengesTimer(2);
   game.WaitForButton("revive");
-}
-
-void EnterDailyLevel(Game& game) {
-  game.WaitForButton("play");
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
-  WaitForPlay(game);
 }
 
 int Hearts() {

@@ -64,12 +64,6 @@ int SecondsLeft() {
   return GamePlayScreen::Instance()->DailyRemainingTime();
 }
 
-void EnterDailyLevel(Game& game) {
-  game.WaitForButton("play");
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
-  WaitForPlay(game);
-}
-
 // Daily levels can't be given by the remote configuration.
 void ReplaceBoard(Game& game, const std::vector<std::string>& rows) {
   const LevelData level = LevelOf(rows);

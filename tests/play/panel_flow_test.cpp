@@ -1,6 +1,5 @@
 #include "play/level_play.h"
 #include "ui/home/home_panel_animation_manager.h"
-#include "ui/home/home_screen_controller.h"
 
 namespace tandrel {
 namespace {
@@ -86,9 +85,7 @@ TEST(PanelFlow, ALevelThatCannotBeBuiltSendsThePlayerHome) {
 
 TEST(PanelFlow, AWonDailyLevelReturnsToTheCalendarAndIsNotPlayedAgainFromHome) {
   Game game(AtLevel(3));
-  game.WaitForButton("play");
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
-  WaitForPlay(game);
+  EnterDailyLevel(game);
   EXPECT_THAT(Triggers(game, "daily_level_start"), testing::ElementsAre("daily_main"));
   PlayToWin(game);
 
@@ -99,7 +96,7 @@ TEST(PanelFlow, AWonDailyLevelReturnsToTheCalendarAndIsNotPlayedAgainFromHome) {
 
   game.Tap("tab-home");
   game.WaitForButton("play");
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
+  game.WaitAndTap("play-daily");
   game.Wait(2s);
   EXPECT_TRUE(game.Look().tiles.empty());
   EXPECT_FALSE(game.Look().HasButton("play"));
@@ -107,9 +104,8 @@ TEST(PanelFlow, AWonDailyLevelReturnsToTheCalendarAndIsNotPlayedAgainFromHome) {
   game.WaitAndTap("tab-home");
   game.WaitForButton("play");
   game.Tap("tab-daily");
-  HomeScreenController::Instance()->selectedDate = DateTime(2027, 3, 2);
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
-  WaitForPlay(game);
+  game.WaitAndTap("day-2");
+  EnterDailyLevel(game);
   EXPECT_EQ(game.Events("daily_level_start").back()["level_date"], "20270302");
   EXPECT_EQ(Triggers(game, "daily_level_start").back(), "daily_scene");
 }

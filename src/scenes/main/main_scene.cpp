@@ -3,6 +3,7 @@
 #include "liveops/live_ops_manager.h"
 #include "scenes/ads/ads_layout.h"
 #include "scenes/common_managers.h"
+#include "scenes/daily_challenges/daily_challenges_layout.h"
 #include "scenes/feedback/feedback_layout.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/level/level_layout.h"
@@ -46,6 +47,7 @@ void BuildMainScene(Node& root, const std::string& supportRecipient) {
   BuildLevelPopups(layout);
   BuildSettingsPopup(layout);
   BuildFeedbackPopups(layout, supportRecipient);
+  BuildDailyChallenges(layout, home);
   BuildStarHunt(layout, home);
   BuildShop(layout, home, level);
   BuildAds(layout);

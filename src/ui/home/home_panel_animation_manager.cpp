@@ -8,10 +8,12 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "liveops/daily_challenges/daily_challenges_controller.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/quests/daily_quests_ui.h"
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "monetisation/shop/shop_manager.h"
+#include "puzzle/level/game_manager.h"
 #include "ui/bounce_in.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/home/menu_slider_controller.h"
@@ -127,6 +129,7 @@ void HomePanelAnimationManager::ClearHome() {
 
 void HomePanelAnimationManager::ClearDailyChallengesScreen() {
   ReverseAnimateBottomLine();
+  DailyChallengesController::Instance()->ReverseAnimate();
 }
 
 void HomePanelAnimationManager::ReverseAnimateNoAdsButton() {
@@ -166,6 +169,7 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
     AnimateCard(view.dailyChallengesPanel);
     co_await Delay(0.1s);
     AnimateCard(view.starHuntPanel);
+    if (ReferenceHolder::GameManager->IsDailyLevel()) DailyChallengesController::Instance()->Animate();
   }
   AnimateDailyQuests();
   AnimateTabButton(view.dailyChallengesButton);

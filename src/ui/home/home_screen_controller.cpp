@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
+#include "liveops/daily_challenges/daily_challenges_controller.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/quests/daily_quests_manager.h"
 #include "liveops/quests/daily_quests_ui.h"
@@ -46,6 +47,10 @@ WinScreen& SuccessPanel() {
 
 HomePanelAnimationManager& HomeAnimations() {
   return *HomePanelAnimationManager::Instance();
+}
+
+DailyChallengesController& Calendar() {
+  return *DailyChallengesController::Instance();
 }
 
 void EndPlayTime() {
@@ -146,7 +151,7 @@ Task<> HomeScreenController::EnterSelectedDailyLevel() {
 
 Task<> HomeScreenController::EnterTodaysDailyLevel() {
   const InputBlock block;
-  selectedDate = DateTime::Today();
+  Calendar().selectedDate = DateTime::Today();
   HomeAnimations().ClearHome();
   co_await Delay(kHomeExitTime);
 
@@ -166,7 +171,7 @@ void HomeScreenController::ShowDailyLevel() {
   // So that the player comes back to the calendar.
   view.menuSliderController.SetDailyChallenges();
   GamePlayPanel().GetNode().SetActive(true);
-  StartRoutine(GamePlayPanel().SetScreenForDailyChallenges(selectedDate, false));
+  StartRoutine(GamePlayPanel().SetScreenForDailyChallenges(Calendar().selectedDate, false));
 }
 
 Task<> HomeScreenController::ShowWinScreen() {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/date_time.h"
 #include "engine/scene/node.h"
 #include "foundation/singleton.h"
 
@@ -53,9 +52,6 @@ class HomeScreenController : public Singleton<HomeScreenController> {
 
   Node& GetPlayButton() const;
   CoinAreaController& HomeCoinArea() const { return view.homeCoinArea; }
-
-  // The day that the calendar has selected, and so the daily level to play.
-  DateTime selectedDate = DateTime::Today();
 
  private:
   void Start() override { Init(); }

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/reference_holder.h"
+#include "liveops/daily_challenges/daily_challenges_controller.h"
 #include "services/analytics/menu_events.h"
 #include "services/firebase_manager.h"
 #include "ui/home/home_screen_controller.h"
@@ -55,6 +56,7 @@ void MenuSliderController::SetDailyChallenges() {
   FirebaseManager::SendEvent(DailyChallengesAnalyticsEvent{});
   ReferenceHolder::UIManager->coinArea = nullptr;
   SlideTo(ActivePanel::Daily);
+  DailyChallengesController::Instance()->SelectDailyChallengeDay(true);
 }
 
 Tween MenuSliderController::SlideTo(ActivePanel panel) {
