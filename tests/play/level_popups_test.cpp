@@ -16,6 +16,10 @@ Scenario SmallBoard() {
   return OnBoard({"35_1 35_2 35_3", "52_1 52_2 52_3"}, {}, 3);
 }
 
+Scenario StuckBoard() {
+  return OnBoard({"35_1 52_1 44_1 34_1", "44_2 34_2 35_2 52_2"}, {}, 3);
+}
+
 void RunOutOfTime(Game& game) {
   WaitForPlay(game);
   GamePlayScreen::Instance()->SetDailyChallengesTimer(2);
@@ -140,7 +144,8 @@ TEST(TimeOver, CoinsBuyAMinuteAndAnotherTryStartsWithTheFullTime) {
   EXPECT_THAT(game.Look().popups, ElementsAre("DailyChallengesTimeFinishedPopup"));
 
   game.Tap("revive");
-  WaitForPlay(game);
+  game.WaitUntil([&] { return game.Look().HasButton("settings"); });
+  EXPECT_EQ(game.Look().state, "Play") << "the clock would start beneath the sheet";
   EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 0);
   ExpectSpending(game, "ego_time", 900, 60);
   EXPECT_LT(game.Events("coin_spend").back()["level_no"], 0);
@@ -223,7 +228,7 @@ TEST(BoosterPacks, EachIsSoldAtItsPriceAndNotForACoinLess) {
 }
 
 TEST(FreeShuffle, AStuckBoardIsShuffledForNothingAndPlayGoesOn) {
-  Game game(OnBoard({"35_1 52_1 44_1 34_1", "44_2 34_2 35_2 52_2"}, {}, 3));
+  Game game(StuckBoard());
   game.Store().SetInt("BoosterShuffleCount", 2);
   EnterLevel(game);
   game.TapAt(TileAt(game, {0, 0}).position);
@@ -238,6 +243,17 @@ TEST(FreeShuffle, AStuckBoardIsShuffledForNothingAndPlayGoesOn) {
   EXPECT_TRUE(game.Look().HasButton("settings"));
   EXPECT_EQ(game.Store().GetInt("BoosterShuffleCount"), 2);
   EXPECT_EQ(game.Store().GetInt("IsFirstTry", 1), 0);
+}
+
+TEST(FreeShuffle, DoesNotFollowTheLinkThatTakesTheLastHeart) {
+  Game game(StuckBoard());
+  EnterLevel(game);
+  while (Hearts() > 1) HealthController::Instance()->DecreaseHealth();
+  MakeWrongLink(game);
+
+  game.Wait(3s);
+  EXPECT_THAT(game.Look().popups, ElementsAre("OutOfLivesPopup"));
+  EXPECT_THAT(game.Recorded().sounds, testing::Not(testing::Contains("shuffle")));
 }
 
 }  // namespace

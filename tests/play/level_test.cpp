@@ -124,6 +124,19 @@ TEST(Level, AStackColoursTheChainThatReachesItAndACompletedOneLeavesAtOnce) {
   EXPECT_EQ(game.Recorded().haptics.back(), VibrationType::Heavy);
 }
 
+TEST(Level, ThePillNamesTheSecondOfTwoQuickMerges) {
+  Game game(OnBoard(kRows));
+  EnterLevel(game);
+  game.Wait(1s);
+  Link(game, {{0, 0}, {1, 0}});
+  game.Wait(0.3s);
+  EXPECT_TRUE(game.Look().HasText("FRUITS"));
+
+  Link(game, {{0, 1}, {1, 1}});
+  game.Wait(0.5s);
+  EXPECT_TRUE(game.Look().HasText("COLORS"));
+}
+
 TEST(Level, AWrongLinkCostsAHeartAndTheWinReportsIt) {
   Game game(OnBoard(kRows));
   EnterLevel(game);
@@ -270,6 +283,20 @@ TEST(Boosters, AreLockedThenFreeOnceThenPaidFor) {
   game.Tap("hint");
   EXPECT_EQ(hinted(), 0);
   EXPECT_EQ(game.Look().state, "Stop");
+}
+
+TEST(Boosters, ALockedOneOpensEvenWhenItsFreeUseIsNotOnOffer) {
+  Scenario scenario = OnBoard(kRows, {}, 3);
+  scenario.stored["FirstShuffleIntroductionSeen"] = 1;
+  Game game(scenario);
+  EnterLevel(game);
+  PlayToWin(game);
+  game.WaitAndTap("next");
+  WaitForPlay(game);
+
+  game.WaitAndTap("shuffle");
+  EXPECT_TRUE(game.Events("booster_not_available").empty());
+  EXPECT_EQ(game.Store().GetInt("BoosterShuffleCount"), 2);
 }
 
 TEST(Boosters, AHintWithNothingToRevealCostsNothing) {

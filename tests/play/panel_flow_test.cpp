@@ -48,6 +48,7 @@ TEST(PanelFlow, TheGiftIsGrantedOnceWhenTheWinScreenAppearsAndThenComesOutOfItsB
   EXPECT_EQ(game.Store().GetInt("BoosterHintCount"), 8);
   game.WaitUntil([&] { return game.Look().HasText("+1"); });
   EXPECT_TRUE(game.Look().HasText("4 of 4"));
+  EXPECT_EQ(game.Recorded().sounds.back(), "gift_open");
 
   game.Tap("next");
   game.WaitUntil([&] { return !game.Look().HasText("COMPLETED"); });
@@ -56,6 +57,27 @@ TEST(PanelFlow, TheGiftIsGrantedOnceWhenTheWinScreenAppearsAndThenComesOutOfItsB
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0]["level_no"], 4);
   EXPECT_EQ(claims[0]["reward_content"], R"({"reward":{hint}, "count":{1}})");
+}
+
+TEST(PanelFlow, TheGiftIsGrantedExactlyOnceWheneverTheGameIsKilledAfterTheWin) {
+  for (const Seconds played : {0.0s, 2.0s, 3.0s}) {
+    SCOPED_TRACE(played.count());
+    Game game(AtLevel(4));
+    game.Store().SetInt("BoosterHintCount", 7);
+    EnterLevel(game);
+    PlayToWin(game);
+    game.Wait(played);
+
+    for (int start = 0; start < 2; ++start) {
+      game.KillAndRestart();
+      game.WaitForButton("play");
+      EXPECT_EQ(game.Store().GetInt("BoosterHintCount"), 8);
+    }
+    const auto claims = game.Events("progress_gift_claim");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]["level_no"], 4);
+    EXPECT_EQ(claims[0]["level_name"], game.Events("level_start").at(0)["level_name"]);
+  }
 }
 
 TEST(PanelFlow, OnTheLevelThatUnlocksTheStarHuntTheWayOnLeadsHome) {

@@ -37,6 +37,7 @@
 #include "ui/popups/shuffle_popup.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
+#include "ui/win/win_screen.h"
 
 namespace tandrel {
 namespace {
@@ -403,6 +404,7 @@ void GameManager::RecordWin() {
     onDailyLevelCompleted();
   } else {
     PersistenceManager::PlayerLevel.Add(1);
+    WinScreen::ExpectWin(levelNo);
   }
   SendLevelEndFirebaseEvent(LevelStatus::win);
 }
@@ -486,6 +488,8 @@ void GameManager::AddDailyChallengesDuration(int duration) {
 }
 
 Task<> GameManager::ResumeWithTime(int duration) {
+  // Play would resume beneath a sheet that was opened while the popup leaves.
+  const InputBlock block;
   co_await Ui().GetPopup<DailyChallengesTimeFinishedPopup>()->HideBandPopup(true);
   Hud().SetInteractableBoosterButtons(true);
   Hud().SetDailyChallengesTimer(duration);

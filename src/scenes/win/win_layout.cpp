@@ -7,6 +7,7 @@
 #include "ui/win/gift_box_animator.h"
 #include "ui/win/gift_ui_element.h"
 #include "ui/win/win_screen.h"
+#include "ui/win/anim_event_listener.h"
 
 namespace tandrel {
 namespace {
@@ -124,7 +125,9 @@ void BuildWinScreen(const MainLayout& layout) {
                                         .getStarButton = getStars.node,
                                         .getStarButtonText = getStars.label,
                                     });
-  giftBox.onOpened.Subscribe(win, &WinScreen::GiveGiftAnimation);
+  auto& listener = giftBox.GetNode().Add<AnimEventListener>(Sound{"gift_open"}, win);
+  giftBox.onOpened.Subscribe(listener, &AnimEventListener::PlaySoundAnim);
+  giftBox.onOpened.Subscribe(listener, &AnimEventListener::RewardAnim);
   next.OnClick(win, [] { HomeScreenController::Instance()->SuccessPanelToGame(); });
   proceed.OnClick(win, &WinScreen::OnContinueButtonClicked);
   rewarded.OnClick(win, &WinScreen::OnStarRewardedButtonClicked);

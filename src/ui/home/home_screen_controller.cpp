@@ -73,6 +73,11 @@ Task<> SpendStarsOrPause() {
 
 }  // namespace
 
+void HomeScreenController::Start() {
+  WinScreen::GiveMissedGift();
+  Init();
+}
+
 void HomeScreenController::Init() {
   SetLevelName();
   ReferenceHolder::UIManager->coinArea = view.homeCoinArea;

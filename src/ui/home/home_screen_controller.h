@@ -54,7 +54,7 @@ class HomeScreenController : public Singleton<HomeScreenController> {
   CoinAreaController& HomeCoinArea() const { return view.homeCoinArea; }
 
  private:
-  void Start() override { Init(); }
+  void Start() override;
 
   Task<> EnterLevel();
   Task<> EnterNextLevel();

@@ -10,7 +10,6 @@
 #include "foundation/effects/text_with_animation_curve_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "foundation/sound_manager.h"
 #include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "puzzle/content/data_loader.h"
@@ -26,6 +25,9 @@
 namespace tandrel {
 namespace {
 
+// A won level for which this screen has not come up yet, or 0.
+constexpr StoredInt kUnshownWinLevel{"UnshownWinLevel"};
+
 constexpr Seconds kBackdropFade = 0.3s;
 constexpr int kRewardedStarFactor = 3;
 // Below this the fill is too short to be drawn with round ends.
@@ -39,14 +41,27 @@ Delay RandomDelay(float min, float max) {
   return Delay(Seconds(Random::Shared().Range(min, max)));
 }
 
-void GiveGift(const RewardProgress& row) {
+void GiveGift(const RewardProgress& row, int completedLevel, const std::string& levelName) {
   if (row.reward == "shuffle") PersistenceManager::BoosterShuffleCount.Add(row.count);
   if (row.reward == "hint") PersistenceManager::BoosterHintCount.Add(row.count);
-  FirebaseManager::SendEvent(ProgressGiftClaimedAnalyticsEvent{
-      CompletedLevel(), ReferenceHolder::GameManager->LevelName(), RewardContent(row)});
+  FirebaseManager::SendEvent(ProgressGiftClaimedAnalyticsEvent{completedLevel, levelName, RewardContent(row)});
 }
 
 }  // namespace
+
+void WinScreen::ExpectWin(int completedLevel) {
+  kUnshownWinLevel.Set(completedLevel);
+}
+
+void WinScreen::GiveMissedGift() {
+  const int level = kUnshownWinLevel.Get();
+  if (level <= 0) return;
+  kUnshownWinLevel.Set(0);
+  const auto missed = FindGiftProgress(DataLoader::ReadRewardsJson(), level);
+  if (missed && missed->IsGiftDue()) {
+    GiveGift(missed->row, level, DataLoader::LoadLevelData(level).properties.levelName);
+  }
+}
 
 void WinScreen::OnEnable() {
   AdsManager::StarRewardedWatched.Subscribe(*this, &WinScreen::OnStarHuntRewardedWatched);
@@ -119,7 +134,6 @@ void WinScreen::OnStarHuntRewardedWatched() {
 }
 
 void WinScreen::GiveGiftAnimation() {
-  SoundManager::Instance()->PlaySound(Sound{"gift_open"});
   GiftUIElement& badge = view.giftPrefab(view.giftHolder);
   const RewardProgress& row = gift->row;
   if (row.reward == "shuffle") badge.SetGift(row.count, view.shuffleGiftIcon);
@@ -128,10 +142,11 @@ void WinScreen::GiveGiftAnimation() {
 }
 
 void WinScreen::PreCalculations() {
+  kUnshownWinLevel.Set(0);
   if (gift) {
     view.progressBar.FillNode().SetActive(gift->StartValue() > 0.05f);
     view.progressBar.SetValue(gift->StartValue());
-    if (gift->IsGiftDue()) GiveGift(gift->row);
+    if (gift->IsGiftDue()) GiveGift(gift->row, CompletedLevel(), ReferenceHolder::GameManager->LevelName());
     view.countText.SetText(fmt::format("{} of {}", gift->levelsDone, gift->row.target));
   }
   if (isStarHuntEventLive) {

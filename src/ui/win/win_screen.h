@@ -48,6 +48,11 @@ class WinScreen : public BaseScreen {
 
   WinScreen(CanvasGroup& canvasGroup, View view) : BaseScreen(canvasGroup), view(std::move(view)) {}
 
+  // The game can be closed between a win and this screen. The first is stored together with the win, and
+  // lets the second grant that win's gift at the next start.
+  static void ExpectWin(int completedLevel);
+  static void GiveMissedGift();
+
   Task<> ShowScreen() override;
   Task<> HideScreen() override;
 
