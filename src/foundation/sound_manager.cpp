@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/persistence_manager.h"
+#include "foundation/settings_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -29,7 +29,7 @@ void SoundManager::PlaySound(SoundType type) {
 }
 
 void SoundManager::PlaySound(const Sound& clip, bool force) {
-  if (force || PersistenceManager::SoundSwitch.IsOn()) Platform::Current().device->Play(clip);
+  if (force || SettingsManager::IsSoundActive()) Platform::Current().device->Play(clip);
 }
 
 }  // namespace tandrel

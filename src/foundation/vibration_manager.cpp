@@ -1,6 +1,6 @@
 #include "foundation/vibration_manager.h"
 
-#include "foundation/persistence_manager.h"
+#include "foundation/settings_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -8,7 +8,7 @@ namespace tandrel {
 namespace {
 
 void Vibrate(VibrationType type) {
-  if (PersistenceManager::VibrationSwitch.IsOn()) Platform::Current().device->Vibrate(type);
+  if (SettingsManager::IsVibrationActive()) Platform::Current().device->Vibrate(type);
 }
 
 }  // namespace

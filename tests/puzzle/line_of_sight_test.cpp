@@ -80,7 +80,7 @@ TEST(LineOfSight, CountsWhatCastingEveryRayCounts) {
     }
     const Vec2i from{random.Below(columns), random.Below(kMaxRows)};
     const Vec2i to{random.Below(columns), random.Below(kMaxRows)};
-    ASSERT_EQ(CountSightRays(columns, solid, from, to), CastEveryRay(columns, solid, from, to))
+    ASSERT_EQ(FindConnectionCount(columns, solid, from, to), CastEveryRay(columns, solid, from, to))
         << columns << " columns, cells " << solid << ", from " << CellIndex(from) << " to " << CellIndex(to);
   }
 }

@@ -7,10 +7,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/date_time.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "levels/content_check.h"
 #include "levels/content_files.h"
-#include "levels/level_generator.h"
+#include "levels/level_editor.h"
 #include "levels/preview.h"
 #include "levels/reports.h"
 #include "levels/series_builder.h"
@@ -75,40 +76,31 @@ void Build(const Options& options, std::ostream& out) {
   write(LevelSeries::Daily(), dailyLevels);
 }
 
-void Preview(const LevelData& level, const std::string& resource, const std::string& png, std::ostream& out) {
-  const std::vector<TileLabel> labels = LabelsOf(level, resource);
-  out << resource << '\n' << DescribeBoard(labels);
-  if (!png.empty()) SavePreview(labels, png);
-}
-
 void Show(const Options& options, std::ostream& out) {
-  const int number = options.numbers.front();
+  LevelEditor editor;
   if (options.isTemplate) {
-    Preview(DataLoader::LoadLevelTemplateData(number), DataLoader::TemplateResource(number), options.png,
-            out);
+    editor.GetGeneratedLevelById(options.numbers.front());
   } else {
-    Preview(options.isDaily ? DataLoader::LoadDailyLevelData(number) : DataLoader::LoadLevelData(number),
-            options.Series().resource(number), options.png, out);
+    editor.GetLevelById(options.numbers.front(), options.isDaily);
   }
+  editor.Preview(out, options.png);
 }
 
+// All are made before the first is saved, so that a failure writes nothing.
 void Generate(const Options& options, std::ostream& out) {
   const WordLibrary library = WordLibrary::Load();
-  std::vector<LevelData> levels;
-  for (const int id : options.numbers) {
-    levels.push_back(LevelGenerator::GenerateLevelByTemplate(id, library, Random::Shared()));
-    const auto fault = options.saveAs ? FindShippingFault(levels.back(), library) : std::nullopt;
-    if (fault) throw ContentError(DataLoader::TemplateResource(id), *fault);
+  std::vector<LevelEditor> editors;
+  for (const int templateId : options.numbers) {
+    editors.emplace_back().GenerateLevelByTemplate(templateId, library);
+    if (options.saveAs) editors.back().RequireFitToShip(library);
   }
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const bool isLast = i + 1 == levels.size();
-    Preview(levels[i], DataLoader::TemplateResource(options.numbers[i]), isLast ? options.png : "", out);
-  }
+  for (const LevelEditor& editor : editors)
+    editor.Preview(out, &editor == &editors.back() ? options.png : "");
   if (!options.saveAs) return;
 
   int generatedLevelId = *options.saveAs;
-  for (const LevelData& level : levels) {
-    LevelGenerator::SaveGeneratedLevel(generatedLevelId, level);
+  for (const LevelEditor& editor : editors) {
+    editor.SaveGeneratedLevel(generatedLevelId);
     out << "Saved " << DataLoader::LevelResource(generatedLevelId++) << '\n';
   }
 }

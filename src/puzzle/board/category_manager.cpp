@@ -10,10 +10,7 @@
 #include "puzzle/content/category_data.h"
 #include "puzzle/content/category_icon_data.h"
 #include "puzzle/content/level_data.h"
-#include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
-#include "services/firebase_manager.h"
-#include "services/remote_config.h"
 
 namespace tandrel {
 namespace {
@@ -61,12 +58,6 @@ ColorTypes CategoryManager::GetRandomColor() const {
   }
   Random& random = Random::Shared();
   return unused.empty() ? ColorTypes{random.Below(kCategoryColorCount)} : random.Pick(unused);
-}
-
-void CategoryManager::OnCategoryCompleted(const TileController& stack) {
-  ++completedCategoryCount;
-  if (FirebaseManager::Instance()->RemoteConfig().addHeartActive)
-    HealthController::Instance()->EarnHeart(stack);
 }
 
 }  // namespace tandrel

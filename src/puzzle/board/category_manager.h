@@ -8,7 +8,6 @@
 
 namespace tandrel {
 
-class TileController;
 struct LevelData;
 
 // Fills the level controller's category map, hands out the categories' colours and counts the completed ones.
@@ -21,8 +20,7 @@ class CategoryManager : public Component {
   // Counts one more word of the category.
   void UpdateCategoryDictionary(int categoryID);
 
-  // It may earn a heart, which flies from the stack to the heart bar.
-  void OnCategoryCompleted(const TileController& stack);
+  void IncreaseCompletedCategory() { ++completedCategoryCount; }
   int CompletedCategoryCount() const { return completedCategoryCount; }
 
  private:

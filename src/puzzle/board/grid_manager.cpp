@@ -41,17 +41,20 @@ struct StarRule {
 constexpr StarRule kBoardStars[]{{20, 3, 4}, {27, 4, 5}, {100, 5, 6}};
 constexpr StarRule kBankStars[]{{4, 1, 1}, {8, 1, 2}, {100, 2, 3}};
 
+int GetRandomSelectionCount(std::span<const StarRule> rules, int size) {
+  for (const StarRule& rule : rules) {
+    if (size <= rule.maxSize) return Random::Shared().Between(rule.minStars, rule.maxStars);
+  }
+  Log::Info("No selection count defined for the given number: {}", size);
+  return 0;
+}
+
 // Which of the numbers below `size` get a star.
 std::vector<int> DrawStars(std::span<const StarRule> rules, int size) {
-  const auto rule = std::ranges::find_if(rules, [&](const StarRule& any) { return size <= any.maxSize; });
-  if (rule == rules.end()) {
-    Log::Info("No selection count defined for the given number: {}", size);
-    return {};
-  }
   std::vector<int> numbers(size);
   std::iota(numbers.begin(), numbers.end(), 0);
   Random::Shared().Shuffle(numbers);
-  numbers.resize(std::min(size, Random::Shared().Between(rule->minStars, rule->maxStars)));
+  numbers.resize(std::min(size, GetRandomSelectionCount(rules, size)));
   return numbers;
 }
 
@@ -99,7 +102,7 @@ void GridManager::InitGrid(const LevelData& level) {
   inventory = level.properties.inventory;
   if (const auto button = ReferenceHolder::InventoryUI) button->SetInventoryCount(InventoryCount());
   InitStarHuntGamePlay();
-  CenterBoard();
+  CalculateMaxDimensionSize();
 }
 
 void GridManager::ClearGrid() {
@@ -138,7 +141,7 @@ void GridManager::ClearEmptyTiles() {
   }
 }
 
-void GridManager::CenterBoard() {
+void GridManager::CalculateMaxDimensionSize() {
   // From the bottom left tile, which is the board's origin, to the top right one.
   const Vec2 span = CellPosition({grid.Columns() - 1, 0}, grid.Columns(), grid.Rows());
   if (ReferenceHolder::GameManager->IsTutorial()) {
@@ -171,8 +174,10 @@ CellSet GridManager::SolidCells() const {
 }
 
 void GridManager::OnObjectSelected(const TileController& tile) {
-  if (ReferenceHolder::GameManager->IsTutorial()) return;
+  if (!ReferenceHolder::GameManager->IsTutorial()) FindSelectedTilesNeighbours(tile);
+}
 
+void GridManager::FindSelectedTilesNeighbours(const TileController& tile) {
   prevNeighbours = std::exchange(currentNeighbours, 0) & ~CellBit(tile.indicies);
   const CellSet solid = SolidCells();
   for (TileController* other : grid) {

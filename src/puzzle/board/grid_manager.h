@@ -72,7 +72,9 @@ class GridManager : public Component {
   void SpawnEmptyTiles();
   // Puts stars on some tiles of the board and some draws of the word bank.
   void InitStarHuntGamePlay();
-  void CenterBoard();
+  // Fits the camera to the board, and centres the board between the category pill and the boosters.
+  void CalculateMaxDimensionSize();
+  void FindSelectedTilesNeighbours(const TileController& tile);
   Task<> ShuffleGrid(int minMatchCount);
   bool SwapUntilLinkable(int minMatchCount);
   Task<> GetWordsFromInventory();

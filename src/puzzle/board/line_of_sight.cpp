@@ -56,7 +56,7 @@ const Diagonals& DiagonalsOf(int columns, Vec2i farCorner) {
 
 }  // namespace
 
-int CountSightRays(int columns, CellSet solid, Vec2i from, Vec2i to) {
+int FindConnectionCount(int columns, CellSet solid, Vec2i from, Vec2i to) {
   if (from == to || (solid & CellBit(to)) == 0) return 0;
 
   // The rays of the way back are the same nine, so every look can be taken from the upper cell.

@@ -17,14 +17,14 @@ struct RayOffsets {
 
 // How many of the nine rays from one cell hit the tile of another before anything else. `solid` holds the
 // cells whose grid collider is on: `from` never blocks, and a `to` that is not solid can't be hit.
-int CountSightRays(int columns, CellSet solid, Vec2i from, Vec2i to);
+int FindConnectionCount(int columns, CellSet solid, Vec2i from, Vec2i to);
 
 // Whether a single ray hits the tile of `to` before anything else. Its ends lie `offsets` to the right of the
 // centres of the two cells.
 bool IsRayClear(int columns, CellSet solid, Vec2i from, Vec2i to, RayOffsets offsets = {});
 
 inline bool CanSee(int columns, CellSet solid, Vec2i from, Vec2i to) {
-  return CountSightRays(columns, solid, from, to) >= kRaysToReach;
+  return FindConnectionCount(columns, solid, from, to) >= kRaysToReach;
 }
 
 }  // namespace tandrel

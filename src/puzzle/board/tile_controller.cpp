@@ -8,7 +8,10 @@
 #include "foundation/vibration_manager.h"
 #include "puzzle/board/category_manager.h"
 #include "puzzle/content/data_loader.h"
+#include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
+#include "services/firebase_manager.h"
+#include "services/remote_config.h"
 
 namespace tandrel {
 namespace {
@@ -121,15 +124,15 @@ void TileController::ShowColoredCard(bool isColored) {
 
 void TileController::SetOutlineColor(Color color) {
   if (!isBoosted) view.outline.SetColor(color);
-  RefreshStar();
+  SetStarSprite();
 }
 
 void TileController::SetAsStarTile(bool status) {
   view.star.GetNode().SetActive(status);
-  RefreshStar();
+  SetStarSprite();
 }
 
-void TileController::RefreshStar() {
+void TileController::SetStarSprite() {
   view.star.SetColor(view.outline.GetNode().IsActive() ? GetOutlineColor().Shaded(kStarRimShade) : kWhite);
 }
 
@@ -151,7 +154,9 @@ void TileController::OnTileCategoryCompleted() {
   ReferenceHolder::GameManager->fingerUpAction = FingerUpAction::categoryCompleted;
   isCompleted = true;
   SetSelectionColliderStatus(false);
-  ReferenceHolder::CategoryManager->OnCategoryCompleted(*this);
+  ReferenceHolder::CategoryManager->IncreaseCompletedCategory();
+  if (FirebaseManager::Instance()->RemoteConfig().addHeartActive)
+    HealthController::Instance()->EarnHeart(*this);
 
   shake.Complete();
   Node& pivot = view.tilePivot.GetNode();

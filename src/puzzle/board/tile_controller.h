@@ -105,7 +105,7 @@ class TileController : public Component {
  private:
   void ResetTile();
   void ShowColoredCard(bool isColored);
-  void RefreshStar();
+  void SetStarSprite();
   void SetTileFade(float alpha);
   void OnTileCategoryCompleted();
 

@@ -77,11 +77,10 @@ Booster BoosterOf(BoosterType type) {
           ReportUse<ShuffleUsedAnalyticsEvent>};
 }
 
-void Refuse(BoosterType type, BoosterFailedState state, std::string notice) {
+void SendBoosterFailedFirebaseEvent(BoosterFailedState state, BoosterType type) {
   const GameManager& game = *ReferenceHolder::GameManager;
   FirebaseManager::SendEvent(
       BoosterNotAvailableAnalyticsEvent{game.EventLevelNo(), game.LevelName(), state, type});
-  GamePlayScreen::ShowNotice(BoosterOf(type).button.GetNode(), std::move(notice));
 }
 
 }  // namespace
@@ -119,7 +118,9 @@ void BoosterController::OnClicked(BoosterType type) {
   const Booster booster = BoosterOf(type);
   const int count = booster.count.Get();
   if (booster.button.IsLocked()) {
-    Refuse(type, BoosterFailedState::locked, fmt::format("Unlocks at\nLevel {}!", booster.unlockLevel));
+    SendBoosterFailedFirebaseEvent(BoosterFailedState::locked, type);
+    GamePlayScreen::ShowNotice(booster.button.GetNode(),
+                               fmt::format("Unlocks at\nLevel {}!", booster.unlockLevel));
   } else if (booster.button.IsFree()) {
     booster.use();
     booster.button.SetBoosterText(count, booster.emptyTextAfterFreeUse);
@@ -130,7 +131,8 @@ void BoosterController::OnClicked(BoosterType type) {
     SetBoosterCount(type, count - 1);
     booster.reportUse(count - 1, false);
   } else {
-    Refuse(type, BoosterFailedState::no_hint, "Nothing\nto Hint!");
+    SendBoosterFailedFirebaseEvent(BoosterFailedState::no_hint, type);
+    GamePlayScreen::ShowNotice(booster.button.GetNode(), "Nothing\nto Hint!");
   }
 }
 

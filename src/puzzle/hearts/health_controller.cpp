@@ -19,7 +19,8 @@ void HealthController::IncreaseHealth() {
 }
 
 void HealthController::EarnHeart(const TileController& stack) {
-  if (currentHealth < kMaxHealth) ReferenceHolder::HeartUI->FlyHeart(stack, currentHealth++);
+  if (currentHealth < kMaxHealth)
+    ReferenceHolder::HeartUI->GetCategoryCompletedFloatingText(stack, currentHealth++);
 }
 
 void HealthController::DecreaseHealth() {

@@ -94,7 +94,7 @@ void HeartUI::KillAllHeart() {
 }
 
 // Springs up from the stack, swings out towards the nearer edge and dives into its slot.
-void HeartUI::FlyHeart(const TileController& stack, int index) {
+void HeartUI::GetCategoryCompletedFloatingText(const TileController& stack, int index) {
   CanvasGroup& flyer = view.completedCategoryHeart(view.screen);
   Node& node = flyer.GetNode();
   const Vec2 start = stack.ScreenPosition() + Vec2{0, 10};

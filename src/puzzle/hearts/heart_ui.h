@@ -36,7 +36,8 @@ class HeartUI : public Component {
   // Pops the hearts in one after another, after a short wait.
   void InitHearts();
   void AddHeart(int index);
-  void FlyHeart(const TileController& stack, int index);
+  // The heart that a completed stack has earned flies from it into its slot.
+  void GetCategoryCompletedFloatingText(const TileController& stack, int index);
   void RemoveHeart(int index);
   void KillAllHeart();
 

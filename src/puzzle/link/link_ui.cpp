@@ -28,8 +28,12 @@ float EntryX(int count, int limit) {
   return static_cast<float>(std::min(count, limit + 1)) * kStep;
 }
 
-void SlideTo(Node& node, float x) {
-  MoveLocalX(node, x, kMovementDuration, Ease::OutCubic);
+template <typename Entry>
+void SlideRow(const std::vector<Entry*>& row, int limit) {
+  const auto count = static_cast<int>(row.size());
+  for (int age = 0; age < count; ++age) {
+    MoveLocalX(row.rbegin()[age]->GetNode(), RestingX(age, count, limit), kMovementDuration, Ease::OutCubic);
+  }
 }
 
 float WindowAlpha(int age) {
@@ -50,7 +54,8 @@ void LinkUI::AddNode(const TileController& addedTile, Color displayColor) {
   node.Show(addedTile, displayColor);
   node.GetNode().SetLocalPosition({dots.empty() ? 0 : EntryX(static_cast<int>(nodes.size()), kNodeLimit), 0});
   node.PlayNodeSpawnAnimation();
-  Arrange();
+  SlideIntoPlace();
+  RecolorNodes();
 }
 
 void LinkUI::AddDot(Color displayColor) {
@@ -69,22 +74,23 @@ void LinkUI::RemoveNode() {
 
   for (const NodeUI* node : nodes) CompleteTweens(node->GetNode());
   for (const Graphic* remaining : dots) CompleteTweens(remaining->GetNode());
-  Arrange();
+  SlideIntoPlace();
+  RecolorNodes();
 }
 
-void LinkUI::Arrange() {
-  const auto nodeCount = static_cast<int>(nodes.size());
-  for (int age = 0; age < nodeCount; ++age) {
-    NodeUI& node = *nodes[nodeCount - 1 - age];
-    SlideTo(node.GetNode(), RestingX(age, nodeCount, kNodeLimit));
+void LinkUI::SlideIntoPlace() {
+  SlideRow(nodes, kNodeLimit);
+  SlideRow(dots, kDotsLimit);
+}
+
+void LinkUI::RecolorNodes() {
+  for (int age = 0; age < std::ssize(nodes); ++age) {
     const bool isShown = age < kNodeLimit;
-    Fade(node.view.canvasGroup, isShown ? WindowAlpha(age) : 0, kFadeTime,
+    Fade(nodes.rbegin()[age]->view.canvasGroup, isShown ? WindowAlpha(age) : 0, kFadeTime,
          isShown ? Ease::InSine : Ease::OutSine);
   }
-  const auto dotCount = static_cast<int>(dots.size());
-  for (int age = 0; age < dotCount; ++age) {
-    Graphic& dot = *dots[dotCount - 1 - age];
-    SlideTo(dot.GetNode(), RestingX(age, dotCount, kDotsLimit));
+  for (int age = 0; age < std::ssize(dots); ++age) {
+    Graphic& dot = *dots.rbegin()[age];
     dot.GetNode().SetActive(age < kDotsLimit);
     if (age < kDotsLimit) Fade(dot, WindowAlpha(age), kFadeTime, Ease::InSine);
   }
@@ -125,8 +131,7 @@ Task<> LinkUI::PopMatchNode(Ref<NodeUI> node) {
   node->GetNode().SetActive(true);
   node->PlayNodeSpawnAnimation();
   co_await Delay(0.55s);
-  co_await node->Shrink();
-  node->GetNode().Destroy();
+  node->DeleteEffectNode();
 }
 
 void LinkUI::CancelAnimateMatchCoroutine() {

@@ -36,7 +36,8 @@ class LinkUI : public Component {
 
  private:
   void AddDot(Color displayColor);
-  void Arrange();
+  void SlideIntoPlace();
+  void RecolorNodes();
   void DeleteNode(NodeUI& node);
   Task<> PopMatchNode(Ref<NodeUI> node);
 

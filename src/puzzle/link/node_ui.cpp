@@ -31,4 +31,8 @@ Tween NodeUI::Shrink() {
   return Scale(GetNode(), 0, 0.16s, Ease::OutSine);
 }
 
+void NodeUI::DeleteEffectNode() {
+  Shrink().OnComplete([this] { GetNode().Destroy(); });
+}
+
 }  // namespace tandrel

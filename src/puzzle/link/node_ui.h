@@ -27,6 +27,8 @@ class NodeUI : public Component {
   void PlayNodeSpawnAnimation();
   // Shrinks it to nothing.
   Tween Shrink();
+  // The same, and then destroys it.
+  void DeleteEffectNode();
 
   const View view;
 

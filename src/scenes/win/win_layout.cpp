@@ -4,10 +4,10 @@
 #include "scenes/rewards/reward_layout.h"
 #include "scenes/widgets.h"
 #include "ui/home/home_screen_controller.h"
+#include "ui/win/anim_event_listener.h"
 #include "ui/win/gift_box_animator.h"
 #include "ui/win/gift_ui_element.h"
 #include "ui/win/win_screen.h"
-#include "ui/win/anim_event_listener.h"
 
 namespace tandrel {
 namespace {

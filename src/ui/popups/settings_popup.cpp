@@ -7,6 +7,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "foundation/settings_manager.h"
 #include "foundation/vibration_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "services/analytics/menu_events.h"
@@ -20,8 +21,6 @@ namespace tandrel {
 namespace {
 
 using PersistenceManager::IsNotificationEnable;
-using PersistenceManager::SoundSwitch;
-using PersistenceManager::VibrationSwitch;
 
 constexpr Seconds kSlideTime = 0.2s;
 
@@ -49,8 +48,8 @@ Task<> SettingsPopup::ShowPopup() {
   view.supportButton.SetActive(isInLevel);
   view.homeButton.SetActive(isInLevel);
   view.supportButtonWide.SetActive(!isInLevel);
-  SlideSwitch(view.sound, SoundSwitch.IsOn()).Complete();
-  SlideSwitch(view.vibration, VibrationSwitch.IsOn()).Complete();
+  SlideSwitch(view.sound, SettingsManager::IsSoundActive()).Complete();
+  SlideSwitch(view.vibration, SettingsManager::IsVibrationActive()).Complete();
   SlideSwitch(view.notifications, AreNotificationsOn()).Complete();
 
   co_await BasePopup::ShowPopup();
@@ -58,8 +57,9 @@ Task<> SettingsPopup::ShowPopup() {
 }
 
 Task<> SettingsPopup::HidePopup() {
-  FirebaseManager::SendEvent(SettingsActionAnalyticsEvent{
-      StatusOf(SoundSwitch.IsOn()), StatusOf(VibrationSwitch.IsOn()), StatusOf(AreNotificationsOn())});
+  FirebaseManager::SendEvent(SettingsActionAnalyticsEvent{StatusOf(SettingsManager::IsSoundActive()),
+                                                          StatusOf(SettingsManager::IsVibrationActive()),
+                                                          StatusOf(AreNotificationsOn())});
   ReferenceHolder::GameManager->gameState = GameState::Play;
   co_await BasePopup::HidePopup();
   isShowing = false;
@@ -67,14 +67,14 @@ Task<> SettingsPopup::HidePopup() {
 
 void SettingsPopup::SoundToggle() {
   if (IsTweening(view.sound.knob)) return;
-  SoundSwitch.Toggle();
-  SlideSwitch(view.sound, SoundSwitch.IsOn());
+  SettingsManager::SoundToggle();
+  SlideSwitch(view.sound, SettingsManager::IsSoundActive());
 }
 
 void SettingsPopup::VibrationToggle() {
   if (IsTweening(view.vibration.knob)) return;
-  VibrationSwitch.Toggle();
-  SlideSwitch(view.vibration, VibrationSwitch.IsOn());
+  SettingsManager::VibrationToggle();
+  SlideSwitch(view.vibration, SettingsManager::IsVibrationActive());
   VibrationManager::Instance()->Light();
 }
 

@@ -44,7 +44,8 @@ Delay RandomDelay(float min, float max) {
 void GiveGift(const RewardProgress& row, int completedLevel, const std::string& levelName) {
   if (row.reward == "shuffle") PersistenceManager::BoosterShuffleCount.Add(row.count);
   if (row.reward == "hint") PersistenceManager::BoosterHintCount.Add(row.count);
-  FirebaseManager::SendEvent(ProgressGiftClaimedAnalyticsEvent{completedLevel, levelName, RewardContent(row)});
+  FirebaseManager::SendEvent(
+      ProgressGiftClaimedAnalyticsEvent{completedLevel, levelName, RewardContent(row)});
 }
 
 }  // namespace
