@@ -1,13 +1,9 @@
-#include <algorithm>
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
 #include "engine/core/files.h"
-#include "engine/core/screen.h"
-#include "engine/draw/frame_builder.h"
+#include "frame_timer.h"
 #include "puzzle/board/board_geometry.h"
 #include "support/temp_folder.h"
 
@@ -61,21 +57,11 @@ void HeldChainFrame(benchmark::State& state) {
   if (level.tiles.size() != kMaxCells || level.state != "Play") return state.SkipWithError("no full board");
 
   const std::vector<Vec2> path = FingerPath(level.tiles);
-  FrameBuilder builder;
-  DrawList list;
   driver.Press(path.front());
-  builder.Build({{0, 0}, Screen::Size()}, list);
-
-  std::vector<double> microseconds;
-  for ([[maybe_unused]] auto iteration : state) {
-    const auto start = std::chrono::steady_clock::now();
-    driver.Move(path[microseconds.size() % path.size()]);
-    builder.Build({{0, 0}, Screen::Size()}, list);
-    microseconds.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::ranges::sort(microseconds);
-  state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
+  FrameTimer timer;
+  for ([[maybe_unused]] auto iteration : state)
+    timer.Time([&] { driver.Move(path[timer.Frames() % path.size()]); });
+  timer.Report(state);
 }
 BENCHMARK(HeldChainFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

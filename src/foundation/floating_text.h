@@ -7,6 +7,7 @@
 
 namespace tandrel {
 
+class CanvasGroup;
 class Text;
 
 // A message that rises and fades once, and then destroys its node.
@@ -17,6 +18,8 @@ class FloatingText : public Component {
     Seconds fadeTime = 1s;
     // 0 keeps the text's own size.
     float defaultFontSize = 0;
+    // If given, it fades in place of the text, and takes a backdrop with it.
+    CanvasGroup* group = nullptr;
   };
 
   explicit FloatingText(View view) : view(view) {}

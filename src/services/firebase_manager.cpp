@@ -146,9 +146,16 @@ Task<std::optional<std::vector<FireStoreUser>>> FirebaseManager::GetLeaderboardU
   if (country != "global") query.where.push_back({FireStoreUser::kCountry, country});
 
   const std::vector<Document> documents = co_await Cancellable(Database().Find(kUsers, query), token);
-  if (documents.empty()) co_return std::nullopt;
   std::vector<FireStoreUser> users;
-  for (const Document& document : documents) users.push_back(FireStoreUser::FromDictionary(document.fields));
+  for (const Document& document : documents) {
+    // Any client can write a document, and a bad one must not take the board from everybody.
+    try {
+      users.push_back(FireStoreUser::FromDictionary(document.fields));
+    } catch (const ServiceError& error) {
+      Log::Warning("Skipped the leaderboard document {:.40}: {}", document.id, error.what());
+    }
+  }
+  if (users.empty()) co_return std::nullopt;
   co_return users;
 }
 

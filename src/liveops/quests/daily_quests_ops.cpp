@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/persistence_manager.h"
+#include "liveops/leaderboard/leaderboard_manager.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/quests/daily_quests_manager.h"
 
@@ -16,6 +17,7 @@ void AwardIQPointOnce() {
   if (PersistenceManager::IsDailyQuestsFinished.Get()) return;
   PersistenceManager::PlayerIQ.Add(1);
   PersistenceManager::IsDailyQuestsFinished.Set(1);
+  if (auto leaderboard = LeaderboardManager::Instance()) leaderboard->RefreshOwnRow();
 }
 
 }  // namespace

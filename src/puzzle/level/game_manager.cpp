@@ -8,6 +8,7 @@
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "foundation/vibration_manager.h"
+#include "liveops/leaderboard/leaderboard_services.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/quests/daily_quests_manager.h"
 #include "monetisation/ads/ads_manager.h"
@@ -424,6 +425,7 @@ Task<> GameManager::WinSequence() {
   VibrationManager::Instance()->Success();
   ClearDictionary();
   Board().ClearGrid();
+  Spawn(LeaderboardLevelService::UpdatePlayerLevel(PersistenceManager::PlayerLevel.Get()));
   StarHuntOps::CurrentStarCount.Set(currentStarCount);
 
   HomeScreenController& panels = *HomeScreenController::Instance();

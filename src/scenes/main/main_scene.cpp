@@ -6,6 +6,8 @@
 #include "scenes/daily_challenges/daily_challenges_layout.h"
 #include "scenes/feedback/feedback_layout.h"
 #include "scenes/home/home_layout.h"
+#include "scenes/leaderboard/leaderboard_layout.h"
+#include "scenes/leaderboard/set_name_layout.h"
 #include "scenes/level/level_layout.h"
 #include "scenes/popups/level_popups.h"
 #include "scenes/popups/settings_layout.h"
@@ -49,6 +51,8 @@ void BuildMainScene(Node& root, const std::string& supportRecipient) {
   BuildFeedbackPopups(layout, supportRecipient);
   BuildDailyChallenges(layout, home);
   BuildStarHunt(layout, home);
+  BuildLeaderboard(layout, home.leaderboardTab);
+  BuildSetNamePopup(layout);
   BuildShop(layout, home, level);
   BuildAds(layout);
 }

@@ -5,6 +5,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
 #include "liveops/daily_challenges/daily_challenges_controller.h"
+#include "liveops/leaderboard/leaderboard_manager.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/quests/daily_quests_manager.h"
 #include "liveops/quests/daily_quests_ui.h"
@@ -208,6 +209,7 @@ Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, bool checkAd)
   co_await Delay(kLevelExitTime);
 
   ShowHomeInPlaceOf(GamePlayPanel().GetNode());
+  LeaderboardManager::Instance()->RefreshLeaderboard();
   co_await DailyQuestsUI::Instance()->AnimateDailyQuests();
 }
 
@@ -217,6 +219,7 @@ Task<> HomeScreenController::LeaveWinScreen() {
   SetStateForPlayButtons(true);
   Init();
   SendBackHomeFirebaseEvent(BackToHomeTrigger::level_end);
+  LeaderboardManager::Instance()->RefreshLeaderboard();
   AdsManager::Instance()->HideBanner();
   co_await SuccessPanel().HideScreen();
 

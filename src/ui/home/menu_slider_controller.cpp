@@ -7,6 +7,10 @@
 #include "engine/ui/text.h"
 #include "foundation/reference_holder.h"
 #include "liveops/daily_challenges/daily_challenges_controller.h"
+#include "liveops/leaderboard/leaderboard_manager.h"
+#include "liveops/leaderboard/leaderboard_services.h"
+#include "liveops/leaderboard/profanity_filter.h"
+#include "liveops/leaderboard/set_name_popup.h"
 #include "services/analytics/menu_events.h"
 #include "services/firebase_manager.h"
 #include "ui/home/home_screen_controller.h"
@@ -46,9 +50,19 @@ void MenuSliderController::SetMainMenu() {
 
 void MenuSliderController::SetLeaderboard() {
   if (activePanel == ActivePanel::Leaderboard) return;
-  FirebaseManager::SendEvent(LeaderboardAnalyticsEvent{kReportedRank, "global"});
+  // Loads the word list before the name popup needs it.
+  ContainsProfanity("warmup");
+  FirebaseManager::SendEvent(
+      LeaderboardAnalyticsEvent{kReportedRank, LeaderboardManager::Instance()->GetRegion()});
   ReferenceHolder::UIManager->coinArea = nullptr;
-  SlideTo(ActivePanel::Leaderboard);
+  SlideTo(ActivePanel::Leaderboard).OnComplete([this] { CheckPopUp(); });
+}
+
+void MenuSliderController::CheckPopUp() {
+  // A quick finger can start a level while the tab slides in.
+  if (!view.leaderboard.panel.IsActiveInScene() || !LeaderboardNameService::GetName().empty()) return;
+  StartRoutine(ReferenceHolder::UIManager->ShowBandPopup<SetNamePopup>());
+  SetNamePopup::kSeenCount.Add(1);
 }
 
 void MenuSliderController::SetDailyChallenges() {

@@ -47,6 +47,8 @@ class MenuSliderController : public Component {
  private:
   void Start() override;
 
+  // Asks for a nickname, unless the player has one.
+  void CheckPopUp();
   // Gives the slide, which completes when the tab has arrived.
   Tween SlideTo(ActivePanel panel);
   const Tab& TabOf(ActivePanel panel) const;

@@ -1,0 +1,85 @@
+#include "liveops/leaderboard/board_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "foundation/stored_value.h"
+#include "liveops/leaderboard/leaderboard_services.h"
+
+namespace tandrel {
+
+void ReadFields(const Json& json, CardData& card) {
+  ReadField(json, "id", card.id);
+  ReadField(json, "name", card.name);
+  ReadField(json, "level", card.level);
+  ReadField(json, "trophyCount", card.trophyCount);
+  ReadField(json, "iq", card.iq);
+}
+
+namespace {
+
+std::array<std::string, 2> OwnBoards() {
+  return {std::string(BoardCache::kGlobal), LeaderboardCountryService::GetCountry()};
+}
+
+template <typename Field>
+CardDataList WithOwnField(CardDataList cards, Field CardData::* field, const Field& value) {
+  const std::string ownId = LeaderboardIdService::GetLeaderboardId();
+  for (CardData& card : cards) {
+    if (card.id == ownId) card.*field = value;
+  }
+  return cards;
+}
+
+// Entries of one level keep their order.
+void SortByLevel(CardDataList& cards) {
+  for (auto next = cards.begin(); next != cards.end(); ++next) {
+    const auto place =
+        std::ranges::upper_bound(cards.begin(), next, next->level, std::greater(), &CardData::level);
+    std::rotate(place, next, next + 1);
+  }
+}
+
+}  // namespace
+
+CardDataList BoardCache::LoadCards(std::string_view country) {
+  const std::string text = StoredText{country}.Get();
+  CardDataList cards;
+  if (!text.empty() && !ReadField(ParseJson(text).value_or(Json()), "cards", cards)) {
+    Log::Warning("The cached leaderboard is unreadable: {}", country);
+  }
+  std::erase_if(cards, [](const CardData& card) { return card.id.empty(); });
+  return cards;
+}
+
+void BoardCache::SaveCards(const CardDataList& cards, std::string_view country) {
+  nlohmann::ordered_json record;
+  nlohmann::ordered_json& entries = record["cards"] = nlohmann::ordered_json::array();
+  for (const CardData& card : cards) {
+    entries.push_back({{"id", card.id},
+                       {"name", card.name},
+                       {"level", card.level},
+                       {"trophyCount", card.trophyCount},
+                       {"iq", card.iq}});
+  }
+  StoredText{country}.Set(ToJsonText(record));
+}
+
+void BoardCache::SetPlayerLevelForOffline(int level) {
+  for (const std::string& board : OwnBoards()) {
+    CardDataList cards = WithOwnField(LoadCards(board), &CardData::level, level);
+    SortByLevel(cards);
+    SaveCards(cards, board);
+  }
+}
+
+void BoardCache::SetOwnerName(const std::string& name) {
+  for (const std::string& board : OwnBoards()) {
+    SaveCards(WithOwnField(LoadCards(board), &CardData::name, name), board);
+  }
+}
+
+}  // namespace tandrel

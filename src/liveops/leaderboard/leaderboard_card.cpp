@@ -1,0 +1,56 @@
+#include "liveops/leaderboard/leaderboard_card.h"
+
+#include "engine/core/strings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/persistence_manager.h"
+#include "liveops/leaderboard/card_data.h"
+#include "liveops/leaderboard/leaderboard_services.h"
+#include "services/firebase_manager.h"
+
+namespace tandrel {
+namespace {
+
+// The board may be older than the player's own name and IQ.
+std::string NameOf(const CardData& entry, bool isOwn) {
+  if (const std::string own = LeaderboardNameService::GetName(); isOwn && !own.empty()) return own;
+  return IsBlank(entry.name) ? "Player-" + entry.id : entry.name;
+}
+
+int IQOf(const CardData& entry, bool isOwn) {
+  if (isOwn) return PersistenceManager::PlayerIQ.Get();
+  return entry.iq == 0 ? PersistenceManager::PlayerIQ.fallback : entry.iq;
+}
+
+}  // namespace
+
+void LeaderboardCard::Awake() {
+  view.badge.GetNode().SetActive(false);
+}
+
+void LeaderboardCard::SetBadge(Sprite sprite) {
+  view.badge.sprite = std::move(sprite);
+  view.badge.GetNode().SetActive(true);
+  view.rank.GetNode().SetActive(false);
+}
+
+void LeaderboardCard::Fill(int rank, const CardData& entry, bool isOwn) {
+  SetLook(isOwn ? view.ownLook : view.playerLook);
+  view.rank.SetText(std::to_string(rank));
+  view.badgeRank.SetText(std::to_string(rank));
+  view.nickname.SetText(NameOf(entry, isOwn));
+  view.iq.SetText("IQ " + std::to_string(IQOf(entry, isOwn)));
+  view.level.SetText(std::to_string(entry.level));
+  view.trophyCount.SetText(std::to_string(entry.trophyCount));
+  view.trophyBg.GetNode().SetActive(entry.trophyCount != 0);
+  view.iq.GetNode().SetActive(FirebaseManager::Instance()->RemoteConfig().isleaderboardIQActive);
+}
+
+void LeaderboardCard::SetLook(const Look& look) {
+  view.background.SetColor(look.background);
+  view.trophyBg.SetColor(look.trophyBg);
+  for (Text* text : {&view.rank, &view.nickname, &view.level, &view.trophyCount}) text->SetColor(look.text);
+  for (Text* text : {&view.iq, &view.levelText}) text->SetColor(look.caption);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,47 @@
+#include "liveops/leaderboard/set_name_popup.h"
+
+#include "engine/ui/text_field.h"
+#include "foundation/floating_text.h"
+#include "foundation/persistence_manager.h"
+#include "liveops/leaderboard/leaderboard_manager.h"
+#include "liveops/leaderboard/leaderboard_services.h"
+#include "liveops/leaderboard/nickname_rules.h"
+#include "services/analytics/menu_events.h"
+#include "services/firebase_manager.h"
+
+namespace tandrel {
+namespace {
+
+constexpr Seconds kMessageTime = 3s;
+constexpr float kMessageFontSize = 60;
+
+}  // namespace
+
+Task<> SetNamePopup::ShowBandPopup() {
+  co_await BasePopup::ShowBandPopup();
+  if (canvasGroup.interactable) view.nameInputField.Focus();
+}
+
+void SetNamePopup::OnClickSubmit() {
+  const std::string name = view.nameInputField.GetText();
+  if (auto problem = FindNicknameProblem(name)) return ShowMessage(std::move(*problem));
+
+  PersistenceManager::UserNickName.Set(name);
+  // Ahead of the upload, so that the row doesn't wait for a slow server.
+  LeaderboardManager::Instance()->SetOwnerName(name);
+  Spawn(LeaderboardNameService::UpdatePlayerNameAsync());
+  FirebaseManager::SendEvent(SetNameAnalyticsEvent{name, kSeenCount.Get()});
+  CloseNamePopUp();
+}
+
+void SetNamePopup::ShowMessage(std::string message) {
+  if (nameFloatingText) nameFloatingText->KillSequence();
+  nameFloatingText = view.floatingText(view.floatingTextPos);
+  nameFloatingText->Init(std::move(message), kMessageTime, kMessageFontSize);
+}
+
+void SetNamePopup::CloseNamePopUp() {
+  StartRoutine(HideBandPopup());
+}
+
+}  // namespace tandrel
