@@ -140,13 +140,17 @@ TEST(Calendar, ARewardFloatsUpOnlyAfterTheWinThatReachesItsMark) {
 }
 
 TEST(Calendar, APlayerWhoDoesNotWaitForItToUnfoldLosesNothing) {
-  Game game(WithWins({2027, 3, 20}, {2027, 3, 1}, {2027, 3, 6}));
+  Game game(WithWins({2027, 3, 20}, {2027, 3, 1}, {2027, 3, 3}));
   OpenCalendar(game);
-  game.Tap("day-10");
-  EnterDailyLevel(game);
-  PlayToWin(game);
-  game.WaitUntil([&] { return game.Look().HasButton("next-month"); });
+  // The first wins fill the quests' rings, whose animation keeps input blocked.
+  for (const char* day : {"day-7", "day-8", "day-9", "day-10"}) {
+    game.WaitForButton("play-daily");
+    game.Tap(day);
+    EnterDailyLevel(game);
+    PlayToWin(game);
+  }
   game.WaitAndTap("next-month");
+  ASSERT_FALSE(game.Look().HasText("30")) << "The days have come in already.";
   game.Wait(4s);
   EXPECT_TRUE(game.Look().HasText("April 2027"));
   EXPECT_TRUE(game.Look().HasText("30"));
@@ -156,6 +160,7 @@ TEST(Calendar, APlayerWhoDoesNotWaitForItToUnfoldLosesNothing) {
   EnterDailyLevel(game);
   PlayToWin(game);
   game.WaitUntil([&] { return game.Look().HasButton("tab-home"); });
+  ASSERT_FALSE(game.Look().HasText("March 2027")) << "It has unfolded already.";
   game.Tap("tab-home");
   EXPECT_EQ(PlayDaily(game), "20270320");
   PlayToWin(game);
