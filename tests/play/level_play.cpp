@@ -46,6 +46,22 @@ std::vector<Chain> PlanMoves(const Sight& sight) {
   return {};
 }
 
+// The first two tiles that see each other and whose categories suit.
+void LinkFirstPair(Game& game, bool (*suits)(int first, int second)) {
+  const std::vector<Sight::Tile> tiles = game.Look().tiles;
+  const GridManager& board = *ReferenceHolder::GridManager;
+  for (const Sight::Tile& first : tiles) {
+    for (const Sight::Tile& second : tiles) {
+      const Chain pair{{first.column, first.row}, {second.column, second.row}};
+      if (suits(first.category, second.category) &&
+          CanSee(board.Grid().Columns(), board.SolidCells(), pair[0], pair[1])) {
+        return Link(game, pair);
+      }
+    }
+  }
+  throw std::runtime_error("No such link is possible.");
+}
+
 }  // namespace
 
 Scenario AtLevel(int level) {
@@ -93,6 +109,14 @@ void WaitForPlay(Game& game) {
   });
 }
 
+std::vector<Vec2i> Selectable(Game& game) {
+  std::vector<Vec2i> cells;
+  for (const Sight::Tile& tile : game.Look().tiles) {
+    if (tile.selectable) cells.emplace_back(tile.column, tile.row);
+  }
+  return cells;
+}
+
 Sight::Tile TileAt(Game& game, Vec2i cell) {
   const Sight sight = game.Look();
   for (const Sight::Tile& tile : sight.tiles) {
@@ -112,18 +136,13 @@ void Link(Game& game, const std::vector<Vec2i>& cells) {
 }
 
 void MakeWrongLink(Game& game) {
-  const std::vector<Sight::Tile> tiles = game.Look().tiles;
-  const GridManager& board = *ReferenceHolder::GridManager;
-  for (const Sight::Tile& first : tiles) {
-    for (const Sight::Tile& second : tiles) {
-      const Chain pair{{first.column, first.row}, {second.column, second.row}};
-      if (first.category != second.category &&
-          CanSee(board.Grid().Columns(), board.SolidCells(), pair[0], pair[1])) {
-        return Link(game, pair);
-      }
-    }
-  }
-  throw std::runtime_error("No wrong link is possible.");
+  LinkFirstPair(game, [](int first, int second) { return first != second; });
+}
+
+void LinkAPair(Game& game) {
+  LinkFirstPair(game, [](int first, int second) {
+    return first == second && ReferenceHolder::GameManager->currentCategoriesData.At(first).count > 2;
+  });
 }
 
 void LoseAllHearts(Game& game) {
@@ -153,6 +172,17 @@ void PlayToWin(Game& game) {
     }
   }
   throw std::runtime_error("The level was not won: " + game.Look().ToJson());
+}
+
+void TapToContinue(Game& game) {
+  game.WaitUntil([&] { return game.Look().HasText("Tap to continue"); });
+  game.TapAt({540, 20});
+}
+
+void FollowCategoryIntroduction(Game& game) {
+  TapToContinue(game);
+  WaitForPlay(game);
+  Link(game, Selectable(game));
 }
 
 }  // namespace tandrel

@@ -23,6 +23,8 @@ void EnterLevel(Game& game);
 void EnterDailyLevel(Game& game);
 void WaitForPlay(Game& game);
 
+// The cells whose tiles take a touch, in reading order.
+std::vector<Vec2i> Selectable(Game& game);
 // Throws when no tile is in play there.
 Sight::Tile TileAt(Game& game, Vec2i cell);
 // Presses on the first tile and moves through the others; `Link` also lets go.
@@ -32,7 +34,14 @@ void Link(Game& game, const std::vector<Vec2i>& cells);
 void MakeWrongLink(Game& game);
 // Until the offer of more hearts is up.
 void LoseAllHearts(Game& game);
+// Links two words of a category that has more, which leaves a stack.
+void LinkAPair(Game& game);
 // Plays on, with the word bank where it is needed, until the release that wins.
 void PlayToWin(Game& game);
+
+// Waits until an introduction asks for a tap, and taps beside the board.
+void TapToContinue(Game& game);
+// Taps on, and then holds the stack.
+void FollowCategoryIntroduction(Game& game);
 
 }  // namespace tandrel

@@ -32,14 +32,6 @@ TileController& Tile(int column, int row) {
   return ReferenceHolder::GridManager->Grid().At(column, row);
 }
 
-Cells Selectable(Game& game) {
-  Cells cells;
-  for (const Sight::Tile& tile : game.Look().tiles) {
-    if (tile.selectable) cells.emplace_back(tile.column, tile.row);
-  }
-  return cells;
-}
-
 // The x of each node that shows in the link bar.
 std::vector<float> LinkBar() {
   std::vector<float> places;

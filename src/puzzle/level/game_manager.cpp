@@ -25,6 +25,7 @@
 #include "puzzle/level/level_manager.h"
 #include "puzzle/link/draw_line_renderer_manager.h"
 #include "puzzle/link/link_ui.h"
+#include "puzzle/tutorial/ftue_manager.h"
 #include "services/analytics/level_events.h"
 #include "services/feedback/rate_us_popup.h"
 #include "services/firebase_manager.h"
@@ -53,9 +54,7 @@ constexpr Seconds kSingleTileLinger = 0.25s;
 constexpr Seconds kThinkingTime = 6s;
 constexpr int kWrongLinkSeconds = 10;
 constexpr int kCategoryBonusSeconds = 10;
-// The stored states of the category pill's introduction.
-constexpr int kIntroductionDone = 1;
-constexpr int kIntroductionRunning = 2;
+constexpr int kWordBankIntroductionLevel = 31;
 
 GridManager& Board() {
   return *ReferenceHolder::GridManager;
@@ -112,11 +111,6 @@ GameTimer& GameManager::Timer() const {
 
 BoosterController& GameManager::Boosters() const {
   return *GetNode().Get<BoosterController>();
-}
-
-void GameManager::OnApplicationQuit() {
-  const StoredInt& introduction = PersistenceManager::FirstInfoIntroductionSeen;
-  if (introduction.Get() == kIntroductionRunning) introduction.Set(kIntroductionDone);
 }
 
 // Starting a level.
@@ -278,6 +272,8 @@ void GameManager::CloseInfoUI() {
 void GameManager::OnFingerUp() {
   // Closing a popup at home also resumes play, with no level to judge.
   if (!Board().Grid()) return;
+  // A stray tap must not free the tiles that an introduction has locked, nor start a shuffle beneath it.
+  if (FTUEManager::IsIntroducing()) return;
 
   const Chain chain = TakeChain();
   Judge(chain);
@@ -320,6 +316,7 @@ void GameManager::Judge(const Chain& chain) {
 }
 
 void GameManager::OnSuccessfulMatch(const Chain& chain) {
+  CheckInventoryTutorial();
   const auto starTiles = static_cast<int>(std::ranges::count_if(chain, &TileController::IsStarTile));
   const int stars = LiveOpsManager::IsPrimeTime() ? 2 * starTiles : starTiles;
   currentStarCount += stars;
@@ -356,7 +353,12 @@ void GameManager::OnWrongLink(const Chain& chain) {
 
 void GameManager::LoseHeart(const TileController& lastTile) {
   PlaySound(SoundType::LinkIncorrect);
-  const Seconds delay = 0s;
+  Seconds delay = 0s;
+  if (PersistenceManager::FirstHeartLose.Get() == 0) {
+    PersistenceManager::FirstHeartLose.Set(1);
+    FTUEManager::Instance()->OnFirstHeartLose();
+    delay = FTUEManager::kHeartLoseDelay;
+  }
   Hud().view.effects.PlayHeartLoss(lastTile).OnComplete([] { Hints().MergeHint(kThinkingTime); });
   DelayedCall(*this, delay, [] { Health().DecreaseHealth(); });
 }
@@ -366,10 +368,27 @@ void GameManager::PresentResult(const Chain& chain) {
     for (TileController* tile : chain) tile->Shake();
   } else if (IsMerge(fingerUpAction)) {
     PlaySound(chain.back()->IsCompleted() ? SoundType::LinkCompleted : SoundType::LinkMerged);
+    if (!chain.back()->IsCompleted()) CheckInfoTutorial(*chain.back());
     // The pill may still be open on the category of the last release.
     if (currentCategoryID != chain.back()->GetCategoryID()) OpenInfoUI(*chain.back());
   }
-  if (PersistenceManager::FirstInfoIntroductionSeen.Get() != kIntroductionRunning) CloseInfoUI();
+  if (PersistenceManager::FirstInfoIntroductionSeen.Get() != FTUEManager::kInfoRunning) CloseInfoUI();
+}
+
+void GameManager::CheckInventoryTutorial() {
+  if (isDailyLevel || levelNo != kWordBankIntroductionLevel) return;
+  // Only a draw from the bank ends the introduction.
+  if (PersistenceManager::FirstInventorySeen.Get() != 0 || Board().InventoryCount() == 0) return;
+  PersistenceManager::FirstInventorySeen.Set(1);
+  FTUEManager::Instance()->OnInventoryIntroduced();
+}
+
+void GameManager::CheckInfoTutorial(TileController& stack) {
+  if (PersistenceManager::FirstInfoIntroductionSeen.Get() != 0 || FTUEManager::IsIntroducing()) return;
+  PersistenceManager::FirstInfoIntroductionSeen.Set(FTUEManager::kInfoRunning);
+  Hud().SetTopButtonsStatus(false);
+  FTUEManager::Instance()->OnInfoIntroduced(ReferenceHolder::LinkUI->SpecialNode(stack), stack);
+  Hints().StopHintSequence();
 }
 
 void GameManager::ReleaseChain(const Chain& chain) {

@@ -75,8 +75,6 @@ class GameManager : public Component {
 
  protected:
   void Awake() override;
-  void OnApplicationQuit() override;
-
   // The steps of a level that the tutorial puts together in its own way.
   virtual void OnSuccessfulMatch(const Chain& chain);
   // Tells whether the level's content made a board.
@@ -108,6 +106,8 @@ class GameManager : public Component {
   void OnWrongLink(const Chain& chain);
   void LoseHeart(const TileController& lastTile);
   void PresentResult(const Chain& chain);
+  void CheckInventoryTutorial();
+  void CheckInfoTutorial(TileController& stack);
   void RecordWin();
   void CheckForStuckBoard();
 

@@ -14,6 +14,7 @@
 #include "scenes/quests/quests_layout.h"
 #include "scenes/shop/shop_layout.h"
 #include "scenes/star_hunt/star_hunt_layout.h"
+#include "scenes/tutorial/introductions_layout.h"
 #include "scenes/win/win_layout.h"
 #include "ui/home/game_panel_animation_manager.h"
 #include "ui/home/home_screen_controller.h"
@@ -42,6 +43,7 @@ void BuildMainScene(Node& root, const std::string& supportRecipient) {
   BuildWinScreen(layout);
   const LevelScreenLayout level = BuildLevel(layout);
   AddGamePanelAnimations(layout, level);
+  BuildIntroductions(layout, level);
   const HomeLayout home = BuildHome(layout);
   BuildDailyQuests(layout, home);
   level.settings.OnClick(home.controller, &HomeScreenController::OpenSettingsPopup);

@@ -18,6 +18,7 @@
 #include "puzzle/content/level_data.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
+#include "puzzle/tutorial/ftue_manager.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/top_bar_ui.h"
 #include "ui/ui_manager.h"
@@ -33,6 +34,11 @@ constexpr int kCrowdedRows = 8;
 
 GameManager& Game() {
   return *ReferenceHolder::GameManager;
+}
+
+// An introduction resumes play for the move that it teaches, but the clock waits for it.
+bool IsOnTheClock() {
+  return Game().State() == GameState::Play && !FTUEManager::IsIntroducing();
 }
 
 const TileGrid& Grid() {
@@ -209,7 +215,7 @@ void GamePlayScreen::SetDailyChallengesTimer(int duration) {
 
 void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
   // A level can start or resume beneath an ad.
-  const bool isPlaying = Game().State() == GameState::Play && !*AdsManager::isAdDisplaying;
+  const bool isPlaying = IsOnTheClock() && !*AdsManager::isAdDisplaying;
   if (secondsToDecrease != 0 && (countdown != Countdown::Running || !isPlaying)) return;
 
   dailyRemainingTime = std::max(0, dailyRemainingTime - secondsToDecrease);
@@ -223,7 +229,7 @@ void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
 
 // The release that is judged at 00:00 may stop the level for a while, so this is asked until play resumes.
 void GamePlayScreen::EndLevelIfTimeIsOver() {
-  if (countdown != Countdown::RunOut || Game().State() != GameState::Play || !Grid()) return;
+  if (countdown != Countdown::RunOut || !IsOnTheClock() || !Grid()) return;
   StopCountdown();
   Game().FailedDailyTimeFinished();
 }

@@ -1,0 +1,169 @@
+#include <cmath>
+
+#include "engine/core/files.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_tree.h"
+#include "play/level_play.h"
+
+namespace tandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Cells = std::vector<Vec2i>;
+
+void WaitForScene(Game& game, std::string_view scene) {
+  game.WaitUntil([&] { return game.Look().scene == scene; });
+}
+
+void WaitForFirstStep(Game& game) {
+  WaitForScene(game, "TutorialScene");
+  game.WaitUntil([&] { return !Selectable(game).empty(); });
+}
+
+// Links whatever is lit, as someone who reads nothing would.
+void PlayTutorial(Game& game) {
+  WaitForFirstStep(game);
+  for (const char* title : {"LINK YOUR FIRST PAIR", "PUT WORDS INTO CATEGORIES", "MOVE ON TO THE NEXT LINK",
+                            "LINK THROUGH THE BLANK SPACES", "CLEAR THE AREA"}) {
+    game.Wait(0.7s);
+    EXPECT_TRUE(game.Look().HasText(title)) << title;
+    Link(game, Selectable(game));
+  }
+  WaitForScene(game, "MainScene");
+}
+
+std::vector<int> Steps(const Game& game, std::string_view event) {
+  std::vector<int> steps;
+  for (const auto& params : game.Events(event)) steps.push_back(params["step"]);
+  return steps;
+}
+
+int Completions(const Game& game) {
+  const std::string records = ReadFile(game.dataFolder / "attribution.jsonl").value_or("");
+  int count = 0;
+  for (std::size_t at = 0; (at = records.find("TutorialCompleted", at)) != std::string::npos; ++at) ++count;
+  return count;
+}
+
+Node& Hand() {
+  return *SceneTree::Current().SceneRoot().Find("Hand");
+}
+
+TEST(FirstRun, LeadsFromTheConsentFormThroughTheTutorialAndFiveLevels) {
+  Game game({.hasConsented = false});
+  game.WaitAndTap("accept");
+  PlayTutorial(game);
+
+  WaitForPlay(game);
+  LinkAPair(game);
+  FollowCategoryIntroduction(game);
+  for (int level = 1; level <= 5; ++level) {
+    WaitForPlay(game);
+    EXPECT_TRUE(game.Look().HasText("Level " + std::to_string(level)));
+    if (level == 2) {
+      MakeWrongLink(game);
+      TapToContinue(game);
+    }
+    PlayToWin(game);
+    game.WaitAndTap("next");
+  }
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 6);
+  EXPECT_THAT(Steps(game, "tutorial_start"), ElementsAre(101, 102, 103, 104, 105, 8, 4));
+  EXPECT_EQ(Steps(game, "tutorial_end"), Steps(game, "tutorial_start"));
+  EXPECT_EQ(Completions(game), 1);
+  EXPECT_THAT(game.log.Lines(LogType::Error), IsEmpty());
+
+  game.Restart();
+  game.WaitForButton("play");
+  EXPECT_THAT(game.Events("tutorial_start"), SizeIs(7));
+}
+
+TEST(Tutorial, OffersOnlyTheStepsTilesAndTakesThemInAnyOrder) {
+  Game game;
+  game.WaitUntil([&] { return !game.Look().tiles.empty(); });
+  game.Wait(0.8s);
+  Link(game, {{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_THAT(game.Look().tiles, SizeIs(9));
+  EXPECT_THAT(game.Look().buttons, IsEmpty());
+
+  WaitForFirstStep(game);
+  EXPECT_EQ(Selectable(game), (Cells{{1, 0}, {2, 0}}));
+  HoldChain(game, {{1, 0}, {0, 0}, {2, 0}, {1, 0}});
+  EXPECT_FALSE(Hand().IsActive());
+  game.Release();
+  EXPECT_TRUE(Hand().IsActive());
+  EXPECT_THAT(game.Look().tiles, SizeIs(9));
+
+  Link(game, {{2, 0}, {1, 0}});
+  EXPECT_EQ(Selectable(game), (Cells{{1, 0}, {2, 1}}));
+  Link(game, {{1, 0}, {2, 1}});
+
+  // Two of three leave the step open, and the hand leads on from the new stack.
+  Link(game, {{1, 1}, {0, 1}});
+  EXPECT_EQ(Selectable(game), (Cells{{0, 1}, {2, 2}}));
+  EXPECT_THAT(Steps(game, "tutorial_end"), ElementsAre(101, 102));
+  const auto isHandOn = [&](Vec2i cell) {
+    const Vec2 pixel = FlipY(Camera::Main().WorldToScreen(Hand().WorldPosition()));
+    const Vec2 miss = pixel - TileAt(game, cell).position;
+    return Hand().IsActive() && std::hypot(miss.x, miss.y) < 5;
+  };
+  for (const Vec2i cell : Cells{{0, 1}, {2, 2}, {0, 1}}) game.WaitUntil([&] { return isHandOn(cell); }, 4s);
+  Link(game, {{2, 2}, {0, 1}});
+
+  Link(game, {{0, 2}, {0, 0}});
+  EXPECT_FALSE(game.Store().GetInt("TutorialSceneCompleted"));
+  Link(game, {{1, 2}, {0, 0}});
+  EXPECT_FALSE(Hand().IsActive());
+  EXPECT_EQ(game.Store().GetInt("TutorialSceneCompleted"), 1);
+}
+
+TEST(Tutorial, StartsOverWhenItWasLeftUnfinished) {
+  Game game;
+  WaitForFirstStep(game);
+  Link(game, Selectable(game));
+  game.Restart();
+  PlayTutorial(game);
+}
+
+TEST(Tutorial, IsSkippedWhenItsLevelIsTooSmall) {
+  Scenario scenario = OnBoard({"35_1 35_2"}, {}, 0);
+  scenario.stored.clear();
+  Game game(scenario);
+  WaitForScene(game, "MainScene");
+  WaitForPlay(game);
+  EXPECT_THAT(game.log.Lines(LogType::Error), SizeIs(1));
+}
+
+TEST(Tutorial, AReplayFromInsideALevelLeavesNothingBehind) {
+  for (const auto enter : {EnterLevel, EnterDailyLevel}) {
+    Game game(AtLevel(7));
+    enter(game);
+    MakeWrongLink(game);
+    game.WaitAndTap("settings");
+    game.WaitAndTap("tutorial");
+    WaitForFirstStep(game);
+    EXPECT_TRUE(game.Look().input);
+
+    game.Wait(1s);
+    const std::vector<std::string> texts = game.Look().texts;
+    // Longer than any daily level lasts.
+    game.Wait(10min);
+    EXPECT_EQ(game.Look().texts, texts);
+    EXPECT_THAT(game.Look().buttons, IsEmpty());
+    EXPECT_THAT(game.Events("daily_level_end"), IsEmpty());
+
+    PlayTutorial(game);
+    EXPECT_EQ(Completions(game), 1);
+    EnterLevel(game);
+    PlayToWin(game);
+    game.WaitForButton("next");
+    EXPECT_THAT(game.Events("level_end"), SizeIs(1));
+    EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 8);
+    EXPECT_THAT(game.log.Lines(LogType::Error), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace tandrel
