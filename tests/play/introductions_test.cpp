@@ -183,7 +183,6 @@ TEST(Introduction, EachBoosterStandsAloneUntilATap) {
     EXPECT_EQ(game.Look().state, "Stop");
     EXPECT_THAT(game.Look().buttons, ElementsAre(Field(&Sight::Control::name, each.button)));
     EXPECT_FALSE(game.Store().GetInt(each.flag));
-    game.Shot(std::string("/tmp/tut/") + each.button + ".png");  // SHOT
 
     TapToContinue(game);
     EXPECT_EQ(game.Look().state, "Play");

@@ -34,6 +34,16 @@ void PlayTutorial(Game& game) {
   WaitForScene(game, "MainScene");
 }
 
+// Closes every ad and popup until the button has been within reach for a while.
+void CloseAllUntil(Game& game, std::string_view button) {
+  for (int calmSeconds = 0, seconds = 0; calmSeconds < 3; ++seconds) {
+    ASSERT_LT(seconds, 60) << game.Look().ToJson();
+    if (game.Look().HasButton("close")) game.Tap("close");
+    game.Wait(1s);
+    calmSeconds = game.Look().HasButton(button) ? calmSeconds + 1 : 0;
+  }
+}
+
 std::vector<int> Steps(const Game& game, std::string_view event) {
   std::vector<int> steps;
   for (const auto& params : game.Events(event)) steps.push_back(params["step"]);
@@ -52,7 +62,7 @@ Node& Hand() {
 }
 
 TEST(FirstRun, LeadsFromTheConsentFormThroughTheTutorialAndFiveLevels) {
-  Game game({.hasConsented = false});
+  Game game({.hasConsented = false, .hasAdBreaks = true, .hasWelcomeOffer = true});
   game.WaitAndTap("accept");
   PlayTutorial(game);
 
@@ -60,14 +70,16 @@ TEST(FirstRun, LeadsFromTheConsentFormThroughTheTutorialAndFiveLevels) {
   LinkAPair(game);
   FollowCategoryIntroduction(game);
   for (int level = 1; level <= 5; ++level) {
-    WaitForPlay(game);
+    EnterLevel(game);
     EXPECT_TRUE(game.Look().HasText("Level " + std::to_string(level)));
     if (level == 2) {
       MakeWrongLink(game);
       TapToContinue(game);
     }
     PlayToWin(game);
-    game.WaitAndTap("next");
+    CloseAllUntil(game, "next");
+    game.Tap("next");
+    CloseAllUntil(game, "play");
   }
   EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 6);
   EXPECT_THAT(Steps(game, "tutorial_start"), ElementsAre(101, 102, 103, 104, 105, 8, 4));
@@ -76,7 +88,7 @@ TEST(FirstRun, LeadsFromTheConsentFormThroughTheTutorialAndFiveLevels) {
   EXPECT_THAT(game.log.Lines(LogType::Error), IsEmpty());
 
   game.Restart();
-  game.WaitForButton("play");
+  CloseAllUntil(game, "play");
   EXPECT_THAT(game.Events("tutorial_start"), SizeIs(7));
 }
 

@@ -17,7 +17,7 @@ class CategoryInfoUI : public Component {
     Image& categoryInfoIcon;
   };
 
-  explicit CategoryInfoUI(View view) : view(view) {}
+  explicit CategoryInfoUI(View view) : view(view) { Tuck(); }
 
   // Cancels a close that is pending.
   void OpenTween(const TileController& tile);
@@ -29,7 +29,8 @@ class CategoryInfoUI : public Component {
   float LowestY() const;
 
  private:
-  void OnEnable() override { Tuck(); }
+  // Not on enabling: the board takes links a moment before the entry animation shows this node.
+  void OnDisable() override { Tuck(); }
 
   void Tuck();
   void SetNewCategoryInfo(const TileController& tile);
