@@ -34,13 +34,13 @@ void PlayTutorial(Game& game) {
   WaitForScene(game, "MainScene");
 }
 
-// Closes every ad and popup until the button has been within reach for a while.
+// Closes every ad and popup until the button, or else a board, has been within reach for a while.
 void CloseAllUntil(Game& game, std::string_view button) {
   for (int calmSeconds = 0, seconds = 0; calmSeconds < 3; ++seconds) {
     ASSERT_LT(seconds, 60) << game.Look().ToJson();
     if (game.Look().HasButton("close")) game.Tap("close");
     game.Wait(1s);
-    calmSeconds = game.Look().HasButton(button) ? calmSeconds + 1 : 0;
+    calmSeconds = game.Look().HasButton(button) || !game.Look().tiles.empty() ? calmSeconds + 1 : 0;
   }
 }
 
