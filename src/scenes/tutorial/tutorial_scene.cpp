@@ -48,7 +48,7 @@ TutorialScreen::Page AddPage(Node& window) {
   Node& page = window.AddChild("Page", Centered({0, 0}, kCardSize));
   return {page, AddText(page, Across(Anchor::Top, -96, 90, 44), "", Theme::kInk, 56),
           AddText(page, Fill(30, 156, 30, 56), "", Theme::kMutedInk,
-                  {.size = 48, .wrap = true, .isRich = true, .lineSpacing = 1.05f})};
+                  {.size = 48, .isRich = true, .lineSpacing = 1.05f})};
 }
 
 CanvasGroup& AddDragTip(Node& card) {
