@@ -48,8 +48,8 @@ GamePlayScreen& Hud() {
 // Rich text, in the colour of the stack's category.
 std::string CategoryNamePhrase(const TileController& stack) {
   const ColorTypes color = Game().currentCategoriesData.At(stack.GetCategoryID()).color;
-  const auto* code = std::ranges::find(ColorHelper::colorToHexCodeMap, color,
-                                       [](const auto& entry) { return entry.first; });
+  const auto* code =
+      std::ranges::find(ColorHelper::colorToHexCodeMap, color, [](const auto& entry) { return entry.first; });
   return fmt::format("<color={}>category name!</color>", code->second);
 }
 

@@ -23,8 +23,8 @@ constexpr std::array<TutorialStep, kTutorialStepCount> kSteps{{
     {"LINK THROUGH THE BLANK SPACES",
      "You can link not only adjacent\n words but also through\n <color=#4799FE>CLEARED SPACES</color>",
      kAcrossTheGap},
-    {"CLEAR THE AREA",
-     "Link and <color=#4799FE>REMOVE ALL THE \n CATEGORIES</color> to complete the level.", kLastWord},
+    {"CLEAR THE AREA", "Link and <color=#4799FE>REMOVE ALL THE \n CATEGORIES</color> to complete the level.",
+     kLastWord},
 }};
 
 }  // namespace

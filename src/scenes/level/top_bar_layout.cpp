@@ -119,12 +119,14 @@ TopBarLayout AddTopBar(Node& screen) {
   Node& linkArea =
       AddPanel(top, Across(Anchor::Center, kLinkAreaY, kLinkAreaHeight, 30), Theme::kLilac, kLinkAreaRadius)
           .GetNode();
-  linkArea.Add<Mask>();
-  linkArea.AddChild("LinkBar").Add<LinkUI>(LinkUI::View{.nodePrefab = NodePrefab(kNodeSize),
-                                                        .nodeTutorialPrefab = NodePrefab(kTutorialNodeSize),
-                                                        .dotPrefab = AddDot,
-                                                        .topAreaHolder = top});
-  Node& highlight = AddPanel(linkArea, Fill(), Theme::kDim, kLinkAreaRadius).GetNode();
+  Node& window = linkArea.AddChild("Window", Fill());
+  window.Add<Mask>();
+  window.AddChild("LinkBar").Add<LinkUI>(LinkUI::View{.nodePrefab = NodePrefab(kNodeSize),
+                                                      .nodeTutorialPrefab = NodePrefab(kTutorialNodeSize),
+                                                      .dotPrefab = AddDot,
+                                                      .topAreaHolder = top});
+  // A little larger, so that no bright edge shows around it.
+  Node& highlight = AddPanel(linkArea, Fill(-3), Theme::kDim, kLinkAreaRadius + 3).GetNode();
   highlight.SetActive(false);
 
   CanvasGroup& timeBox = AddStatusPill(top, 320);

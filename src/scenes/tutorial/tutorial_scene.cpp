@@ -83,7 +83,7 @@ TutorialScreen& AddTutorialScreen(const LevelScreenLayout& stage) {
                                                          .descriptionPanel = card,
                                                          .page = AddPage(window),
                                                          .nextPage = AddPage(window),
-.dragTip = AddDragTip(card)});
+                                                         .dragTip = AddDragTip(card)});
 }
 
 GuideHand& AddGuideHand(Node& world) {
