@@ -192,6 +192,8 @@ void BuildCalendar(const MainLayout& layout, const HomeLayout& home) {
   const float playButtonTop = metrics.playButtonY + metrics.playButtonSize.y / 2;
   Node& calendar = tab.AddChild("Calendar", Fill(0, metrics.headerHeight, 0, playButtonTop + kCellGap));
   const Header header = AddHeader(tab, metrics);
+  // Its shadow falls beneath the arrows.
+  header.node.SetAsFirstSibling();
 
   Node& monthRow =
       calendar.AddChild("Month", Across(Anchor::Top, 0, metrics.monthRowHeight).WithPivot(Anchor::Top));
