@@ -5,7 +5,6 @@
 #include "platform/documents/document_database.h"
 #include "play/level_play.h"
 #include "support/loopback_server.h"
-#include "ui/home/home_screen_controller.h"
 
 namespace tandrel {
 namespace {
@@ -181,9 +180,7 @@ TEST(RatingPrompt, OutlastsAnAdBreakWantsAStarAndReturnsWhenClosedWithoutOne) {
 
 TEST(RatingPrompt, AfterADailyWinItWaitsAboveTheHomePanel) {
   Game game(PlayerAt(12));
-  game.WaitForButton("play");
-  HomeScreenController::Instance()->HomePanelToDailyChallengesGamePlay();
-  WaitForPlay(game);
+  EnterDailyLevel(game);
   PlayToWin(game);
   game.Wait(6s);
   RatePoorly(game, 1);
