@@ -138,6 +138,8 @@ void BasePopup::DropIn() {
 }
 
 Tween BasePopup::DropOut() {
+  // The rest of the drop would pull a panel that is closed early back onto the screen.
+  KillTweens(popup);
   return Sequence()
       .Then(MoveY(popup, 200, 0.15s, Ease::OutSine))
       .Then(MoveY(popup, -AboveScreen(popupHeight), 0.2s, Ease::InSine));

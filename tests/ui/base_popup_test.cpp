@@ -68,5 +68,14 @@ TEST_F(Popups, ABandThatIsShownAgainWhileItLeavesComesBackWhole) {
   EXPECT_EQ(Dimming(), 1);
 }
 
+TEST_F(Popups, ABandThatIsClosedWhileItArrivesStaysAway) {
+  BasePopup& band = Make(AddBandFrame);
+  band.Spawn(band.ShowBandPopup());
+  game.Wait(0.2s);
+  band.Spawn(band.HideBandPopup());
+  game.Wait(0.45s);
+  EXPECT_EQ(panel->AnchoredPosition().y, -(2340 + kHeight) / 2);
+}
+
 }  // namespace
 }  // namespace tandrel

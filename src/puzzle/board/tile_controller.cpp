@@ -17,8 +17,6 @@ namespace tandrel {
 namespace {
 
 constexpr float kUnreachableAlpha = 0.35f;
-constexpr Color kTextShadow = Color::Hex(0x2b2140, 0.25f);
-constexpr Vec2 kTextShadowOffset{0, -0.012f};
 constexpr float kStarRimShade = 0.78f;
 
 const CategoryMapGameData& CategoryOf(const TileController& tile) {
@@ -119,7 +117,7 @@ void TileController::ShowColoredCard(bool isColored) {
   view.defaultOutline.GetNode().SetActive(!isColored);
   view.wordText.SetColor(isColored ? kWhite
                                    : ColorHelper::GetColorFromString(GameConstants::DefaultTextColor));
-  view.wordText.SetShadow(isColored ? kTextShadow : kTransparent, kTextShadowOffset);
+  view.wordText.SetShadow(isColored ? view.wordShadow : kTransparent, view.wordShadowOffset);
 }
 
 void TileController::SetOutlineColor(Color color) {

@@ -37,6 +37,9 @@ class TileController : public Component {
     // Holds the word and the stack's face.
     Node& content;
     Text& wordText;
+    // Under the word, on the coloured card only.
+    Color wordShadow;
+    Vec2 wordShadowOffset;
     Node& stackFace;
     Text& stackText;
     Image& icon;

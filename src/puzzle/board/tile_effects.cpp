@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/sound_manager.h"
 #include "puzzle/board/tile_controller.h"
+#include "ui/pop_and_rise.h"
 
 namespace tandrel {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 constexpr Seconds kSlideTime = 0.18s;
 // When a completed stack starts to shrink.
 constexpr Seconds kCompletionBurstDelay = 0.3s;
+
+Tween ShowOver(CanvasGroup& toast, const TileController& tile, Tween::Callback betweenSteps = {}) {
+  toast.GetNode().SetWorldPosition(tile.ScreenPosition() + Vec2{0, 10});
+  toast.GetNode().SetScale(0);
+  return PopAndRise(toast, std::move(betweenSteps));
+}
 
 }  // namespace
 
@@ -39,31 +46,17 @@ void TileEffects::PlayMerge(const std::vector<TileController*>& chain) {
 }
 
 Tween TileEffects::PlayHeartLoss(const TileController& tile) {
-  return PopAndRise(view.heartLoseFloatingText(GetNode()), tile);
+  return ShowOver(view.heartLoseFloatingText(GetNode()), tile);
 }
 
 void TileEffects::PlayFloatingTimeAnimation(const TileController& tile, bool isFail) {
-  PopAndRise((isFail ? view.timeLoseFloatingText : view.timeWinFloatingText)(GetNode()), tile);
+  ShowOver((isFail ? view.timeLoseFloatingText : view.timeWinFloatingText)(GetNode()), tile);
 }
 
 void TileEffects::OnStarEarned(const TileController& tile, int stars) {
   CanvasGroup& toast = view.starEarnedFloating(GetNode());
   toast.GetNode().GetAll<Text>().front()->SetText("+" + std::to_string(stars));
-  PopAndRise(toast, tile, [] { SoundManager::Instance()->PlaySound(SoundType::StarReveal); });
-}
-
-Tween TileEffects::PopAndRise(CanvasGroup& toast, const TileController& tile, Tween::Callback betweenSteps) {
-  Node& node = toast.GetNode();
-  node.SetWorldPosition(tile.ScreenPosition() + Vec2{0, 10});
-  const float startY = node.AnchoredPosition().y;
-  return Sequence()
-      .Then(Scale(node, 1.05f, 0.25s, Ease::InSine).From(0))
-      .With(MoveY(node, startY + 60, 0.3s, Ease::InSine))
-      .With(Scale(node, 1, 0.1s, Ease::OutSine).Delayed(0.25s))
-      .Call(std::move(betweenSteps))
-      .Then(MoveY(node, startY + 130, 0.7s, Ease::InSine))
-      .With(Fade(toast, 0, 0.5s).Delayed(0.2s))
-      .Call([&node] { node.Destroy(); });
+  ShowOver(toast, tile, [] { SoundManager::Instance()->PlaySound(SoundType::StarReveal); });
 }
 
 }  // namespace tandrel

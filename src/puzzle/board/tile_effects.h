@@ -35,8 +35,6 @@ class TileEffects : public Component {
   void OnStarEarned(const TileController& tile, int stars);
 
  private:
-  Tween PopAndRise(CanvasGroup& toast, const TileController& tile, Tween::Callback betweenSteps = {});
-
   View view;
 };
 

@@ -114,6 +114,8 @@ TileController& AddTile(Node& parent) {
       .outlineHolder = cards,
       .content = content,
       .wordText = word,
+      .wordShadow = kStackStyle.shadowColor,
+      .wordShadowOffset = kStackStyle.shadowOffset,
       .stackFace = stack,
       .stackText = AddText(stack, Fill(0.37f, 0, 0.02f, 0), "", kWhite, kStackStyle),
       .icon = AddImage(stack, At(Anchor::Left, {0.21f, 0}, Vec2{0.31f}), ""),

@@ -1,9 +1,9 @@
 #include "ui/win/gift_ui_element.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/pop_and_rise.h"
 
 namespace tandrel {
 
@@ -13,16 +13,7 @@ void GiftUIElement::SetGift(int count, Sprite icon) {
 }
 
 void GiftUIElement::SpawnAnimation() {
-  Node& badge = GetNode();
-  const float startY = badge.AnchoredPosition().y;
-  Sequence()
-      .Then(Fade(view.canvasGroup, 1, 0.3s, Ease::InSine))
-      .With(Scale(badge, 1.05f, 0.25s, Ease::InSine))
-      .With(MoveY(badge, startY + 60, 0.3s, Ease::InSine))
-      .With(Scale(badge, 1, 0.1s, Ease::OutSine).Delayed(0.25s))
-      .Then(MoveY(badge, startY + 130, 0.7s, Ease::InSine))
-      .With(Fade(view.canvasGroup, 0, 0.5s).Delayed(0.2s))
-      .OnComplete([&badge] { badge.Destroy(); });
+  PopAndRise(view.canvasGroup);
 }
 
 }  // namespace tandrel
