@@ -36,10 +36,6 @@ bool IsBannerShowing(Game& game) {
   return game.Look().HasText("AD") && !game.IsAdShowing();
 }
 
-int SecondsLeft() {
-  return GamePlayScreen::Instance()->DailyRemainingTime();
-}
-
 void LoseLevel(Game& game) {
   EnterLevel(game);
   for (int heart = 0; heart < 3; ++heart) {

@@ -10,7 +10,9 @@
 #include "levels/solver.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/line_of_sight.h"
+#include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
+#include "ui/level/game_play_screen.h"
 
 namespace tandrel {
 namespace {
@@ -115,6 +117,14 @@ std::vector<Vec2i> Selectable(Game& game) {
     if (tile.selectable) cells.emplace_back(tile.column, tile.row);
   }
   return cells;
+}
+
+int Hearts() {
+  return HealthController::Instance()->CurrentHealth();
+}
+
+int SecondsLeft() {
+  return GamePlayScreen::Instance()->DailyRemainingTime();
 }
 
 Sight::Tile TileAt(Game& game, Vec2i cell) {

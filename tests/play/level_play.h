@@ -23,6 +23,9 @@ void EnterLevel(Game& game);
 void EnterDailyLevel(Game& game);
 void WaitForPlay(Game& game);
 
+int Hearts();
+// On a daily level's clock.
+int SecondsLeft();
 // The cells whose tiles take a touch, in reading order.
 std::vector<Vec2i> Selectable(Game& game);
 // Throws when no tile is in play there.

@@ -26,14 +26,6 @@ void RunOutOfTime(Game& game) {
   game.WaitForButton("revive");
 }
 
-int Hearts() {
-  return HealthController::Instance()->CurrentHealth();
-}
-
-int SecondsLeft() {
-  return GamePlayScreen::Instance()->DailyRemainingTime();
-}
-
 void ExpectSpending(const Game& game, std::string_view item, int price, int count) {
   const auto events = game.Events("coin_spend");
   ASSERT_FALSE(events.empty());

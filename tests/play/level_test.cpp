@@ -9,7 +9,6 @@
 #include "puzzle/board/inventory_ui.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/content/data_loader.h"
-#include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
 #include "puzzle/link/link_ui.h"
@@ -46,14 +45,6 @@ std::vector<float> LinkBar() {
 bool Pulses(Game& game, const Node& node, Seconds within) {
   for (Seconds waited{0}; waited < within && node.Scale().x == 1; waited += 0.1s) game.Wait(0.1s);
   return node.Scale().x != 1;
-}
-
-int Hearts() {
-  return HealthController::Instance()->CurrentHealth();
-}
-
-int SecondsLeft() {
-  return GamePlayScreen::Instance()->DailyRemainingTime();
 }
 
 // Daily levels can't be given by the remote configuration.
