@@ -41,11 +41,11 @@ Delay RandomDelay(float min, float max) {
   return Delay(Seconds(Random::Shared().Range(min, max)));
 }
 
-void GiveGift(const RewardProgress& row, int completedLevel, const std::string& levelName) {
+void GiveGift(const RewardProgress& row, int completedLevel, const LevelData& level) {
   if (row.reward == "shuffle") PersistenceManager::BoosterShuffleCount.Add(row.count);
   if (row.reward == "hint") PersistenceManager::BoosterHintCount.Add(row.count);
   FirebaseManager::SendEvent(
-      ProgressGiftClaimedAnalyticsEvent{completedLevel, levelName, RewardContent(row)});
+      ProgressGiftClaimedAnalyticsEvent{completedLevel, level.properties.levelName, RewardContent(row)});
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void WinScreen::GiveMissedGift() {
   kUnshownWinLevel.Set(0);
   const auto missed = FindGiftProgress(DataLoader::ReadRewardsJson(), level);
   if (missed && missed->IsGiftDue()) {
-    GiveGift(missed->row, level, DataLoader::LoadLevelData(level).properties.levelName);
+    GiveGift(missed->row, level, DataLoader::LoadLevelData(level));
   }
 }
 
@@ -147,7 +147,8 @@ void WinScreen::PreCalculations() {
   if (gift) {
     view.progressBar.FillNode().SetActive(gift->StartValue() > 0.05f);
     view.progressBar.SetValue(gift->StartValue());
-    if (gift->IsGiftDue()) GiveGift(gift->row, CompletedLevel(), ReferenceHolder::GameManager->LevelName());
+    if (gift->IsGiftDue())
+      GiveGift(gift->row, CompletedLevel(), ReferenceHolder::LevelManager->GetCurrentLevelData());
     view.countText.SetText(fmt::format("{} of {}", gift->levelsDone, gift->row.target));
   }
   if (isStarHuntEventLive) {
