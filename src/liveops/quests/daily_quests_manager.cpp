@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "puzzle/content/data_loader.h"
 #include "puzzle/level/game_manager.h"
@@ -30,14 +31,15 @@ DailyQuestStages ChooseStages() {
 
 void DailyQuestsManager::CountWin() {
   if (const auto manager = Find()) {
-    manager->AddProgress(CompletedLevelsQuest, 1);
-    manager->AddProgress(FirstTryWinsQuest, 1);
+    manager->GetQuest<CompletedLevelsQuest>().UpdateQuestProgress(1);
+    manager->GetQuest<FirstTryWinsQuest>().UpdateQuestProgress(1);
   }
 }
 
 void DailyQuestsManager::CountPlayTime() {
   if (const auto manager = Find()) {
-    manager->AddProgress(PlayTimeMinutesQuest, ReferenceHolder::GameManager->Timer().TakeUncountedSeconds());
+    manager->GetQuest<PlayTimeMinutesQuest>().UpdateQuestProgress(
+        ReferenceHolder::GameManager->Timer().TakeUncountedSeconds());
   }
 }
 
@@ -51,19 +53,20 @@ void DailyQuestsManager::StartDailyQuestsStage() {
   PersistenceManager::IsDailyQuestsFinished.Set(0);
   PersistenceManager::CurrentBrainPartIndex.Set(0);
   PersistenceManager::DailyQuestsFinished.Set(0);
-  HandOutTasks(&Quest::StartQuest);
+  HandOutTasks(&BaseDailyQuest::StartQuest);
   onStageStarted();
 }
 
 void DailyQuestsManager::InitDailyQuestsStage() {
-  HandOutTasks(&Quest::InitQuest);
+  HandOutTasks(&BaseDailyQuest::InitQuest);
 }
 
-void DailyQuestsManager::HandOutTasks(void (Quest::*take)(const DailyQuest&)) {
+void DailyQuestsManager::HandOutTasks(void (BaseDailyQuest::*take)(const DailyQuest&)) {
   if (!dailyQuestsData) dailyQuestsData = ChooseStages();
-  for (Quest& quest : dailyQuests) {
-    if (const DailyQuest* task = FindTask(*dailyQuestsData, DailyQuestStageIndex.Get(), quest.kind.name)) {
-      (quest.*take)(*task);
+  for (BaseDailyQuest* quest : dailyQuests) {
+    if (const DailyQuest* task =
+            FindTask(*dailyQuestsData, DailyQuestStageIndex.Get(), quest->GetQuestName())) {
+      (quest->*take)(*task);
     }
   }
 }
@@ -76,28 +79,21 @@ void DailyQuestsManager::DecreaseDailyQuestStageIndex() {
   if (DailyQuestStageIndex.Get() > 1) DailyQuestStageIndex.Add(-1);
 }
 
-Quest* DailyQuestsManager::GetQuestByCirclePosition(std::string_view circlePosition) {
-  const auto quest = std::ranges::find(dailyQuests, circlePosition, &Quest::CirclePosition);
-  return quest == dailyQuests.end() ? nullptr : &*quest;
+BaseDailyQuest* DailyQuestsManager::GetQuestByCirclePosition(std::string_view circlePosition) {
+  const auto quest = std::ranges::find(dailyQuests, circlePosition, &BaseDailyQuest::CirclePosition);
+  return quest == dailyQuests.end() ? nullptr : *quest;
 }
 
 bool DailyQuestsManager::AreDailyQuestsCompleted() const {
-  return std::ranges::all_of(dailyQuests, &Quest::IsCompleted);
+  return std::ranges::all_of(dailyQuests, &BaseDailyQuest::IsCompleted);
 }
 
-double DailyQuestsManager::GetTotalProgressPercentage(int (Quest::*value)() const) const {
+double DailyQuestsManager::GetTotalProgressPercentage(int (BaseDailyQuest::*value)() const) const {
   double sum = 0;
-  for (const Quest& quest : dailyQuests) {
-    sum += std::clamp(100.0 * (quest.*value)() / quest.TargetValue(), 0.0, 100.0);
+  for (const BaseDailyQuest* quest : dailyQuests) {
+    sum += std::clamp(100.0 * (quest->*value)() / quest->TargetValue(), 0.0, 100.0);
   }
   return sum / static_cast<double>(dailyQuests.size());
-}
-
-void DailyQuestsManager::AddProgress(const QuestKind& kind, int amount) {
-  for (Quest& quest : dailyQuests) {
-    if (&quest.kind == &kind) quest.UpdateQuestProgress(amount);
-  }
-  TrySendDailyQuestsCompletedEvent();
 }
 
 void DailyQuestsManager::TrySendDailyQuestsCompletedEvent() const {

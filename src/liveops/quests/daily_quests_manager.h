@@ -3,10 +3,11 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/event.h"
 #include "foundation/singleton.h"
-#include "liveops/quests/quest.h"
+#include "liveops/quests/base_daily_quest.h"
 
 namespace tandrel {
 
@@ -24,22 +25,29 @@ class DailyQuestsManager : public Singleton<DailyQuestsManager> {
   static void IncreaseDailyQuestStageIndex();
   static void DecreaseDailyQuestStageIndex();
 
-  Quest* GetQuestByCirclePosition(std::string_view circlePosition);
+  template <typename Quest>
+  Quest& GetQuest() {
+    return std::get<Quest>(quests);
+  }
+  BaseDailyQuest* GetQuestByCirclePosition(std::string_view circlePosition);
   bool AreDailyQuestsCompleted() const;
   // From 0 to 100, of which each quest gives up to a third.
-  double GetTotalProgressPercentage(int (Quest::*value)() const = &Quest::CurrentValue) const;
+  double GetTotalProgressPercentage(int (BaseDailyQuest::*value)()
+                                        const = &BaseDailyQuest::CurrentValue) const;
+
+  // Once a stage, when its last quest is completed.
+  void TrySendDailyQuestsCompletedEvent() const;
 
   Event<> onStageStarted;
 
  private:
   void OnApplicationQuit() override;
 
-  void HandOutTasks(void (Quest::*take)(const DailyQuest&));
-  void AddProgress(const QuestKind& kind, int amount);
-  void TrySendDailyQuestsCompletedEvent() const;
+  void HandOutTasks(void (BaseDailyQuest::*take)(const DailyQuest&));
 
-  std::array<Quest, 3> dailyQuests{Quest(CompletedLevelsQuest), Quest(FirstTryWinsQuest),
-                                   Quest(PlayTimeMinutesQuest)};
+  std::tuple<CompletedLevelsQuest, FirstTryWinsQuest, PlayTimeMinutesQuest> quests;
+  const std::array<BaseDailyQuest*, 3> dailyQuests{
+      &GetQuest<CompletedLevelsQuest>(), &GetQuest<FirstTryWinsQuest>(), &GetQuest<PlayTimeMinutesQuest>()};
   // Chosen at the first use, since remote values don't change during a run.
   std::optional<DailyQuestStages> dailyQuestsData;
 };

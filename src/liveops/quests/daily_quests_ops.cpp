@@ -60,10 +60,19 @@ void DailyQuestsOps::StartDay(Opening opening) {
 
 void DailyQuestsOps::RollDay() {
   if (Quests().AreDailyQuestsCompleted()) {
-    DailyQuestsManager::IncreaseDailyQuestStageIndex();
+    StartNextLiveOps();
   } else {
-    DailyQuestsManager::DecreaseDailyQuestStageIndex();
+    StartPreviousLiveOps();
   }
+}
+
+void DailyQuestsOps::StartNextLiveOps() {
+  DailyQuestsManager::IncreaseDailyQuestStageIndex();
+  ResetLiveOps();
+}
+
+void DailyQuestsOps::StartPreviousLiveOps() {
+  DailyQuestsManager::DecreaseDailyQuestStageIndex();
   ResetLiveOps();
 }
 

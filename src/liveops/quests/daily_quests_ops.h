@@ -22,6 +22,8 @@ class DailyQuestsOps : public BaseLiveOps {
  private:
   void StartDay(Opening opening);
   void RollDay();
+  void StartNextLiveOps();
+  void StartPreviousLiveOps();
   Task<> LiveOpsTimeListener();
 
   TaskHandle watcher;

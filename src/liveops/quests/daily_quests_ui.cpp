@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "foundation/persistence_manager.h"
 #include "liveops/quests/daily_quests_manager.h"
 #include "liveops/quests/quest_list.h"
 #include "liveops/quests/quest_ring.h"
@@ -31,7 +32,7 @@ DailyQuestsManager& Quests() {
 }
 
 // None only when the game's own quest data is missing.
-Quest* QuestOfRing(std::size_t ring) {
+BaseDailyQuest* QuestOfRing(std::size_t ring) {
   return Quests().GetQuestByCirclePosition(kCirclePositions.at(ring));
 }
 
@@ -53,9 +54,9 @@ Task<> DailyQuestsUI::ShowNewDay() {
 }
 
 void DailyQuestsUI::InitCircles() {
-  view.iqSlider.SetValue(IqBarFill(Quests().GetTotalProgressPercentage(&Quest::LastValue)));
+  view.iqSlider.SetValue(IqBarFill(Quests().GetTotalProgressPercentage(&BaseDailyQuest::LastValue)));
   for (std::size_t ring = 0; ring < view.rings.size(); ++ring) {
-    if (Quest* quest = QuestOfRing(ring)) {
+    if (BaseDailyQuest* quest = QuestOfRing(ring)) {
       view.rings[ring]->Draw(CalculateTargetCircleFrame(quest->LastValue(), quest->TargetValue()));
       quest->UpdateLastValue();
     }
@@ -67,14 +68,14 @@ void DailyQuestsUI::InitCircles() {
 
 void DailyQuestsUI::InitCirclesForStart() {
   for (std::size_t ring = 0; ring < view.rings.size(); ++ring) {
-    if (Quest* quest = QuestOfRing(ring)) quest->UpdateLastValue();
+    if (BaseDailyQuest* quest = QuestOfRing(ring)) quest->UpdateLastValue();
   }
   InitCircles();
 }
 
 void DailyQuestsUI::SetTexts() {
   for (std::size_t ring = 0; ring < view.rings.size(); ++ring) {
-    if (const Quest* quest = QuestOfRing(ring)) view.list.SetRow(ring, *quest);
+    if (const BaseDailyQuest* quest = QuestOfRing(ring)) view.list.SetRow(ring, *quest);
   }
   const std::int64_t stageIq = kIqBeforeFirstStage + PersistenceManager::DailyQuestStageIndex.Get();
   view.currentIqText.SetText(fmt::format("IQ {} > IQ {}", stageIq, stageIq + 1));
@@ -110,7 +111,7 @@ Task<> DailyQuestsUI::AnimateDailyQuests() {
   std::array<std::size_t, 3> order{0, 1, 2};
   Random::Shared().Shuffle(order);
   for (const std::size_t ring : order) {
-    if (const Quest* quest = QuestOfRing(ring)) {
+    if (const BaseDailyQuest* quest = QuestOfRing(ring)) {
       co_await view.rings[ring]->AnimateCircle(
           CalculateTargetCircleFrame(quest->CurrentValue(), quest->TargetValue()));
     }

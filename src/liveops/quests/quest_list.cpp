@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "liveops/quests/quest.h"
+#include "liveops/quests/base_daily_quest.h"
 
 namespace tandrel {
 namespace {
@@ -27,9 +27,9 @@ constexpr std::array<RowTiming, 3> kRowTimings{
 
 }  // namespace
 
-void QuestList::SetRow(std::size_t index, const Quest& quest) {
+void QuestList::SetRow(std::size_t index, const BaseDailyQuest& quest) {
   const Row& row = view.rows.at(index);
-  row.icon.sprite = Sprite::Art(std::string(quest.kind.art));
+  row.icon.sprite = view.questIcons.at(quest.GetQuestName());
   row.questText.SetText(quest.Content());
   row.progressText.SetText(fmt::format("{}/{}", quest.CurrentValue(), quest.TargetValue()));
   row.doneMark.SetActive(quest.CurrentValue() >= quest.TargetValue());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string_view>
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
@@ -10,7 +12,7 @@ namespace tandrel {
 class Button;
 class CanvasGroup;
 class Image;
-class Quest;
+class BaseDailyQuest;
 class Text;
 
 // The fold-out list of the day's quests. Its button opens it, and a touch anywhere closes it.
@@ -28,6 +30,8 @@ class QuestList : public Component {
     CanvasGroup& questsHolder;
     // Those of the outer, the middle and the inner ring.
     std::array<Row, 3> rows;
+    // By the quest's name.
+    std::map<std::string_view, Sprite> questIcons;
     Button& dailySummaryButton;
     Image& infoButtonImage;
     Sprite infoButtonSprite;
@@ -36,7 +40,7 @@ class QuestList : public Component {
 
   explicit QuestList(View view) : view(std::move(view)) {}
 
-  void SetRow(std::size_t index, const Quest& quest);
+  void SetRow(std::size_t index, const BaseDailyQuest& quest);
   void OnClickDailyQuestsButton();
 
  private:

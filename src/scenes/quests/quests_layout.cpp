@@ -6,6 +6,7 @@
 #include "liveops/quests/daily_quests_ui.h"
 #include "liveops/quests/quest_list.h"
 #include "liveops/quests/quest_ring.h"
+#include "puzzle/content/daily_quest_stages.h"
 #include "scenes/common_managers.h"
 
 namespace tandrel {
@@ -137,6 +138,9 @@ ListWidget AddList(Node& widget) {
   auto& list = widget.Add<QuestList>(QuestList::View{
       .questsHolder = sheet.Add<CanvasGroup>(),
       .rows = {AddRow(rows, 0), AddRow(rows, 1), AddRow(rows, 2)},
+      .questIcons = {{kCompleteLevelsTask, Sprite::Art("quest_levels")},
+                     {kFirstWinTask, Sprite::Art("quest_first_try")},
+                     {kPlayMinutesTask, Sprite::Art("quest_time")}},
       .dailySummaryButton = button.button,
       .infoButtonImage = AddImage(button.face, Fill(20), ""),
       .infoButtonSprite = Sprite::Art("icon_info"),
