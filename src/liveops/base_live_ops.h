@@ -23,6 +23,8 @@ class BaseLiveOps : public Trackable {
 
   void StartPrimeTime(Minutes duration);
   void AddPrimeTime(Minutes duration);
+  // Stores a prime time that is about to start, for a run that ends before it does.
+  void ReservePrimeTime(Minutes duration) const { SetEndDate(GetLiveOpsPrimeKey(), duration); }
   // Picks up a stored prime time after a restart of the app.
   void ResumePrimeTime() { isPrime = true; }
   bool IsInPrimeTime() const { return GetRemainingTimeSeconds(GetLiveOpsPrimeKey()) > 0; }

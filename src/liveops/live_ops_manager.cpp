@@ -29,15 +29,17 @@ void LiveOpsManager::OnDisable() {
 }
 
 void LiveOpsManager::InitStarHunt() {
+  // It may have run out while another scene was open.
+  ObserverPrimeTime();
   starHuntOps.LoadLiveOps();
   StarHuntOpsUI::Instance()->UpdateStarHuntStatus(starHuntOps.OpStatus());
   if (starHuntOps.OpStatus() == OpsStatus::Locked) return;
   if (!starHuntOps.IsLive() && StarHuntOps::CurrentStarCount.Get() <= 0) return;
 
-  ShowCurrentStep(starHuntOps);
+  PrepareGiftUI(starHuntOps);
   if (starHuntOps.IsInPrimeTime()) {
     starHuntOps.ResumePrimeTime();
-    ShowPrimeCountDown(starHuntOps);
+    UpdatePrimeTimeUI(starHuntOps);
   }
   // The first level starts by itself, and the how-to would stop it for good.
   if (!PersistenceManager::StarHuntInfoPopupSeen.Get() && PersistenceManager::PlayerLevel.Get() > 1) {
@@ -58,16 +60,19 @@ Task<> LiveOpsManager::SpendStarAnim() {
   co_await ProgressSpendStar(starHuntOps);
 }
 
+void LiveOpsManager::ObserverPrimeTime() {
+  if (!starHuntOps.IsPrime() || starHuntOps.IsInPrimeTime()) return;
+  Log::Info("prime time ended");
+  starHuntOps.EndPrimeTime();
+}
+
 // Prime time ends during a level too, but the event itself never does.
 void LiveOpsManager::UpdateTimer(int /*seconds*/) {
   if (!IsMainSceneOpen() || !starHuntOps.IsLive()) return;
-  if (starHuntOps.IsPrime() && !starHuntOps.IsInPrimeTime()) {
-    Log::Info("prime time ended");
-    starHuntOps.EndPrimeTime();
-  }
+  ObserverPrimeTime();
   if (ReferenceHolder::UIManager->IsGameScene()) return;
 
-  if (starHuntOps.IsPrime()) ShowPrimeCountDown(starHuntOps);
+  if (starHuntOps.IsPrime()) UpdatePrimeTimeUI(starHuntOps);
   if (starHuntOps.IsEventTimeOut()) starHuntOps.OnEventTimeOut();
   StarHuntOpsUI::Instance()->UpdateCountDownText(starHuntOps.CountDownText(true));
 }

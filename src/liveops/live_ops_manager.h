@@ -31,6 +31,7 @@ class LiveOpsManager : public PersistentSingleton<LiveOpsManager> {
   void OnDisable() override;
 
   void UpdateTimer(int seconds);
+  void ObserverPrimeTime();
 
   bool isSpendStarAnimPlaying = false;
 };

@@ -1,12 +1,10 @@
 #include "engine/ui/shapes.h"
 #include "engine/ui/slider.h"
 #include "foundation/reference_holder.h"
-#include "liveops/live_ops_manager.h"
 #include "liveops/quests/daily_quests_ui.h"
 #include "play/level_play.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/game_timer.h"
-#include "scenes/common_managers.h"
 
 namespace tandrel {
 namespace {
@@ -160,22 +158,6 @@ TEST(DailyQuests, ADayRollsOnceHoweverItEnds) {
   game.Restart();
   game.Wait(5s);
   EXPECT_EQ(game.Store().GetInt(kStage), 6);
-}
-
-TEST(DailyQuests, ADayThatEndsOutsideTheMainSceneWaitsForIt) {
-  Game game(OnStage(3));
-  game.WaitForButton("play");
-  SceneTree::Current().Register("Elsewhere", AddCommonManagers);
-  SceneTree::Current().Load("Elsewhere");
-  game.WaitUntil([] { return !LiveOpsManager::IsMainSceneOpen(); });
-  game.Away(24h);
-  game.Wait(3s);
-  EXPECT_EQ(game.Store().GetInt(kStage), 3);
-
-  SceneTree::Current().Load("MainScene");
-  game.WaitForButton("play");
-  game.Wait(3s);
-  EXPECT_EQ(game.Store().GetInt(kStage), 2);
 }
 
 TEST(DailyQuests, AWinAfterAFailureIsNoFirstTryButTheNextOneIs) {

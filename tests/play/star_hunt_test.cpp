@@ -247,6 +247,29 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
   }
 }
 
+TEST(StarHunt, AKillWhileAStepsGiftsAreShownLosesNoneOfThem) {
+  for (const minutes primeBefore : {0min, 5min}) {
+    Scenario scenario = Hunting({{3, "hint,coin,doubler", 30}, {50, "coin", 9}});
+    scenario.stored["StarHuntOps"] = EndIn(scenario, days(1));
+    scenario.stored["StarHuntOpsPrime"] = EndIn(scenario, primeBefore);
+    Game game(scenario);
+    EnterLevel(game);
+    PlayToWin(game);
+    game.WaitAndTap("next");
+    game.WaitUntil([&] { return Stored(game, "GiftLevel") == 1; });
+    game.Wait(0.5s);
+    EXPECT_TEXT(game, "2000");
+
+    game.KillAndRestart();
+    game.WaitForButton("play");
+    EXPECT_EQ(Stored(game, "BoosterHintCount"), 31);
+    EXPECT_EQ(Stored(game, "PlayerCoin"), 2030);
+    EXPECT_TRUE(LiveOpsManager::IsPrimeTime());
+    EXPECT_NEAR(StarHuntOps::GetRemainingTimeSeconds("StarHuntOpsPrime"),
+                seconds(primeBefore + 30min).count(), 30);
+  }
+}
+
 TEST(StarHunt, AnInterruptedFlightAndASceneChangeLeaveHomeUsable) {
   Scenario scenario = Hunting({{50, "coin", 50}});
   scenario.stored["StarHuntOps"] = EndIn(scenario, days(1));

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_tree.h"
+#include "liveops/live_ops_manager.h"
 #include "play/level_play.h"
 
 namespace tandrel {
@@ -146,6 +147,33 @@ TEST(Tutorial, IsSkippedWhenItsLevelIsTooSmall) {
   WaitForScene(game, "MainScene");
   WaitForPlay(game);
   EXPECT_THAT(game.log.Lines(LogType::Error), SizeIs(1));
+}
+
+TEST(Tutorial, LiveEventsThatRunOutDuringAReplayWaitForTheMainScene) {
+  Scenario scenario = AtLevel(7);
+  scenario.stored["DailyQuestStageIndex"] = 3;
+  scenario.stored["StarHuntOps"] = std::to_string(scenario.utcNow.AddDays(3).Ticks());
+  scenario.stored["StarHuntOpsPrime"] = std::to_string((scenario.utcNow + 5min).Ticks());
+  Game game(scenario);
+  game.WaitAndTap("settings");
+  ASSERT_TRUE(LiveOpsManager::IsPrimeTime());
+  game.WaitAndTap("tutorial");
+  WaitForFirstStep(game);
+  game.Away(24h);
+  game.Wait(3s);
+  EXPECT_EQ(game.Store().GetInt("DailyQuestStageIndex"), 3);
+
+  PlayTutorial(game);
+  game.RunFrames();
+  // At once, or its banner would slide in.
+  EXPECT_FALSE(LiveOpsManager::IsPrimeTime());
+  game.WaitForButton("play");
+  game.Wait(3s);
+  EXPECT_TRUE(game.Look().HasText("1d 23h"));
+  EXPECT_EQ(game.Store().GetInt("DailyQuestStageIndex"), 2);
+  EXPECT_EQ(game.Store().GetInt("CompletedLevelsQuestsCurrentValue"), 0);
+  EXPECT_EQ(game.Store().GetInt("CurrentStarCount"), 0);
+  EXPECT_THAT(game.log.Lines(LogType::Error), IsEmpty());
 }
 
 TEST(Tutorial, AReplayFromInsideALevelLeavesNothingBehind) {

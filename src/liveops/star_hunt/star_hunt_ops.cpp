@@ -34,7 +34,7 @@ void StarHuntOps::LoadLiveOps() {
   }
 
   if (LiveOpsTimeValue().empty()) {
-    if (PersistenceManager::PlayerLevel.Get() < UnlockLevel()) {
+    if (ShouldBeLocked()) {
       Log::Info("{} is locked, reach level limit!", GetLiveOpsKey());
       opStatus = OpsStatus::Locked;
       return;
@@ -70,6 +70,10 @@ std::string StarHuntOps::CountDownText(bool shorten) const {
 
 int StarHuntOps::UnlockLevel() {
   return Config().starHuntUnlockLevel;
+}
+
+bool StarHuntOps::ShouldBeLocked() {
+  return PersistenceManager::PlayerLevel.Get() < UnlockLevel();
 }
 
 bool StarHuntOps::IsUnlockLevel() {

@@ -33,6 +33,7 @@ class StarHuntOps : public BaseLiveOps {
   std::string CountDownText(bool shorten) const;
 
   static int UnlockLevel();
+  static bool ShouldBeLocked();
   // Whether the player's next level is the first with stars.
   static bool IsUnlockLevel();
   static const std::vector<StarHuntGift>& Ladder();

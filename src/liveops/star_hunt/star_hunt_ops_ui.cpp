@@ -68,21 +68,26 @@ void StarHuntOpsUI::UpdateTotalProgressText(int currentProgress, int total) {
   view.totalProgressText.SetText(fmt::format("Progress: {}/{}", currentProgress, total));
 }
 
-Tween StarHuntOpsUI::UpdateStarHuntProgress(int current, int target, Seconds duration) {
+void StarHuntOpsUI::UpdateStarHuntProgressText(int current, int target) {
   view.step.progress.SetText(fmt::format("{}/{}", current, target));
-  const float share = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1;
-  if (duration > 0s) return Slide(view.step.bar, share, duration, Ease::InSine);
-  view.step.bar.SetValue(share);
+}
+
+Tween StarHuntOpsUI::UpdateStarHuntProgressBar(float value, Seconds duration) {
+  if (duration > 0s) return Slide(view.step.bar, value, duration, Ease::InSine);
+  view.step.bar.SetValue(value);
   return {};
 }
 
-void StarHuntOpsUI::SetStarHuntGift(const StarHuntGift& step) {
-  const bool isBox = SplitGifts(step).size() > 1;
-  const auto kind = ParseEnum<StarHuntRewards>(step.gift);
-  AmountTag(view.step).SetActive(!isBox);
-  view.step.giftAmount.SetText(AmountText(kind, step.amount));
-  if (isBox) view.step.giftIcon.sprite = view.giftBoxes[GiftBoxSize(step.amount)];
+void StarHuntOpsUI::SetStarHuntGift(std::string_view giftType, int giftAmount) {
+  const auto kind = ParseEnum<StarHuntRewards>(giftType);
+  AmountTag(view.step).SetActive(true);
+  view.step.giftAmount.SetText(AmountText(kind, giftAmount));
   if (kind) view.step.giftIcon.sprite = view.giftIcons[static_cast<int>(*kind)];
+}
+
+void StarHuntOpsUI::SetStarHuntGiftBox(int amountOfEach) {
+  AmountTag(view.step).SetActive(false);
+  view.step.giftIcon.sprite = view.giftBoxes[GiftBoxSize(amountOfEach)];
 }
 
 void StarHuntOpsUI::AnimatePrimeTime() {

@@ -56,9 +56,10 @@ class StarHuntOpsUI : public Singleton<StarHuntOpsUI> {
   void UpdateCountDownText(std::string timeString);
   void UpdatePrimeCountDownText(std::string timeString);
   void UpdateTotalProgressText(int currentProgress, int total);
-  // The text at once, and the bar over `duration`.
-  Tween UpdateStarHuntProgress(int current, int target, Seconds duration);
-  void SetStarHuntGift(const StarHuntGift& step);
+  void UpdateStarHuntProgressText(int current, int target);
+  Tween UpdateStarHuntProgressBar(float value, Seconds duration);
+  void SetStarHuntGift(std::string_view giftType, int giftAmount);
+  void SetStarHuntGiftBox(int amountOfEach);
   const StarHuntStepBar& StepBar() const { return view.step; }
 
   // Slides the banner out from behind the play button.

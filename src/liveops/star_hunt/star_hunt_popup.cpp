@@ -15,6 +15,12 @@
 
 namespace tandrel {
 
+void StarHuntInfoUIElement::UpdateUIElement() const {
+  const bool isTaken = StarHuntOps::GiftLevel.Get() >= myID;
+  onRewardTaken.SetActive(isTaken);
+  onRewardWaiting.SetActive(!isTaken);
+}
+
 void StarHuntPopup::OnEnable() {
   TimeManager::Instance()->RegisterListener({*this, &StarHuntPopup::UpdateTimer});
 }
@@ -56,26 +62,25 @@ void StarHuntPopup::UpdateTimer(int /*seconds*/) {
 }
 
 void StarHuntPopup::UpdateUI() {
-  if (rows.empty()) BuildLadder();
+  if (elementList.empty()) BuildLadder();
   UpdateTimer(0);
   view.step.CopyFrom(StarHuntOpsUI::Instance()->StepBar());
+  UpdateSlider();
+  for (const StarHuntInfoUIElement& element : elementList) element.UpdateUIElement();
+}
 
-  const int claimed = StarHuntOps::GiftLevel.Get();
-  // Halfway from the last claimed row to the next.
-  view.slider.SetValue(static_cast<float>(claimed) - 0.5f);
-  for (const Row& row : rows) {
-    row.element.onRewardTaken.SetActive(claimed >= row.stepNumber);
-    row.element.onRewardWaiting.SetActive(claimed < row.stepNumber);
-  }
+// Halfway from the last claimed row to the next.
+void StarHuntPopup::UpdateSlider() {
+  view.slider.SetValue(static_cast<float>(StarHuntOps::GiftLevel.Get()) - 0.5f);
 }
 
 void StarHuntPopup::BuildLadder() {
   for (const StarHuntGift& step : StarHuntOps::Ladder()) {
-    const StarHuntInfoUIElement element = view.elementPrefab(view.scrollRect.Content());
+    StarHuntInfoUIElement& element = elementList.emplace_back(view.elementPrefab(view.scrollRect.Content()));
+    element.myID = step.rewardId;
     element.node.SetAsFirstSibling();
     element.id.SetText(std::to_string(step.rewardId));
     AddGift(element.rewardHolder, step);
-    rows.push_back({element, step.rewardId});
   }
   view.slider.SetRange(0, static_cast<float>(StarHuntOps::TotalCount() - 1));
   view.slider.GetNode().SetAsFirstSibling();

@@ -13,12 +13,17 @@ class ScrollView;
 
 // One row of the ladder.
 struct StarHuntInfoUIElement {
+  // Shows whether its step has been claimed.
+  void UpdateUIElement() const;
+
   Node& node;
   Text& id;
   // Where its gift goes.
   Node& rewardHolder;
   Node& onRewardTaken;
   Node& onRewardWaiting;
+  // The number of its step.
+  int myID = 0;
 };
 
 struct StarHuntInfoGiftHolder {
@@ -55,21 +60,17 @@ class StarHuntPopup : public BasePopup {
   void OnInfoButtonClicked();
 
  private:
-  struct Row {
-    StarHuntInfoUIElement element;
-    int stepNumber;
-  };
-
   void OnEnable() override;
   void OnDisable() override;
 
   void UpdateTimer(int seconds);
   void UpdateUI();
+  void UpdateSlider();
   void BuildLadder();
   void AddGift(Node& holder, const StarHuntGift& step) const;
 
   View view;
-  std::vector<Row> rows;
+  std::vector<StarHuntInfoUIElement> elementList;
 };
 
 }  // namespace tandrel

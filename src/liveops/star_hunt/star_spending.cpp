@@ -1,14 +1,19 @@
 #include "liveops/star_hunt/star_spending.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/enum_name.h"
 #include "foundation/persistence_manager.h"
+#include "foundation/reference_holder.h"
 #include "liveops/star_hunt/star_hunt_ops.h"
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "services/analytics/menu_events.h"
 #include "services/firebase_manager.h"
+#include "ui/rewards/coin_area_controller.h"
 #include "ui/rewards/ui_animation_manager.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -21,22 +26,40 @@ StarHuntOpsUI& Card() {
 }
 
 Tween UpdateBar(Seconds duration) {
-  return Card().UpdateStarHuntProgress(StarHuntOps::SpendStarCount.Get(), StarHuntOps::ReadGift().target,
-                                       duration);
+  const int spent = StarHuntOps::SpendStarCount.Get();
+  const int target = StarHuntOps::ReadGift().target;
+  Card().UpdateStarHuntProgressText(spent, target);
+  return Card().UpdateStarHuntProgressBar(
+      target > 0 ? static_cast<float>(spent) / static_cast<float>(target) : 1, duration);
 }
 
 int AmountOf(const StarHuntGift& gift, StarHuntRewards kind) {
   return ParseEnum<StarHuntRewards>(gift.gift) == kind ? std::max(gift.amount, 0) : 0;
 }
 
-void GrantPrimeTime(StarHuntOps& ops, Minutes duration) {
+int AmountOf(const std::vector<StarHuntGift>& gifts, StarHuntRewards kind) {
+  std::int64_t sum = 0;
+  for (const StarHuntGift& gift : gifts) sum += AmountOf(gift, kind);
+  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+// All in the frame that claims the step, so that quitting while the gifts are shown loses none of them.
+void StoreGifts(StarHuntOps& ops, const std::vector<StarHuntGift>& gifts) {
+  using enum StarHuntRewards;
+  PersistenceManager::BoosterHintCount.Add(AmountOf(gifts, hint));
+  PersistenceManager::BoosterShuffleCount.Add(AmountOf(gifts, shuffle));
+
+  const int coinsBefore = PersistenceManager::Coin.Get();
+  PersistenceManager::Coin.Add(AmountOf(gifts, coin));
+  // The counter waits for the coins to fly in.
+  if (const auto counter = ReferenceHolder::UIManager->coinArea) counter->ShowCoins(coinsBefore);
+
+  const Minutes primeTime(AmountOf(gifts, doubler));
   if (ops.IsPrime()) {
-    ops.AddPrimeTime(duration);
-  } else {
-    ops.StartPrimeTime(duration);
-    Card().AnimatePrimeTime();
+    ops.AddPrimeTime(primeTime);
+  } else if (primeTime.count() > 0) {
+    ops.ReservePrimeTime(primeTime);
   }
-  ShowPrimeCountDown(ops);
 }
 
 Task<> GiveGift(Ref<StarHuntOps> ops, StarHuntGift step) {
@@ -44,36 +67,39 @@ Task<> GiveGift(Ref<StarHuntOps> ops, StarHuntGift step) {
   const std::vector<StarHuntGift> gifts = SplitGifts(step);
   StarHuntOps::SpendStarCount.Set(0);
   StarHuntOps::GiftLevel.Add(1);
-  // Stored together with the step, so that quitting while a box opens loses none of them.
-  for (const StarHuntGift& gift : gifts) {
-    PersistenceManager::BoosterHintCount.Add(AmountOf(gift, hint));
-    PersistenceManager::BoosterShuffleCount.Add(AmountOf(gift, shuffle));
-  }
+  StoreGifts(*ops, gifts);
 
   for (const StarHuntGift& gift : gifts) {
-    const int coins = AmountOf(gift, coin);
-    const int minutes = AmountOf(gift, doubler);
-    if (coins > 0) PersistenceManager::Coin.Add(coins);
-    co_await UIAnimationManager::Instance()->ClaimBundleAnimation(coins, AmountOf(gift, hint),
-                                                                  AmountOf(gift, shuffle), minutes);
-    if (minutes > 0) GrantPrimeTime(*ops, Minutes(minutes));
+    co_await UIAnimationManager::Instance()->ClaimBundleAnimation(
+        AmountOf(gift, coin), AmountOf(gift, hint), AmountOf(gift, shuffle), AmountOf(gift, doubler));
+    if (AmountOf(gift, doubler) == 0) continue;
+    if (!ops->IsPrime()) {
+      ops->StartPrimeTime(Minutes(AmountOf(gifts, doubler)));
+      Card().AnimatePrimeTime();
+    }
+    UpdatePrimeTimeUI(*ops);
   }
 
   if (StarHuntOps::IsGiftsOver()) ops->CloseLiveOps(OpsStatus::Completed);
-  ShowCurrentStep(*ops);
+  PrepareGiftUI(*ops);
 }
 
 }  // namespace
 
-void ShowCurrentStep(const StarHuntOps& ops) {
+void PrepareGiftUI(const StarHuntOps& ops) {
   Card().UpdateTotalProgressText(StarHuntOps::GiftLevel.Get(), StarHuntOps::TotalCount());
   Card().UpdateCountDownText(ops.CountDownText(true));
   if (StarHuntOps::IsGiftsOver()) return;
-  Card().SetStarHuntGift(StarHuntOps::ReadGift());
+  const StarHuntGift step = StarHuntOps::ReadGift();
+  if (SplitGifts(step).size() > 1) {
+    Card().SetStarHuntGiftBox(step.amount);
+  } else {
+    Card().SetStarHuntGift(step.gift, step.amount);
+  }
   UpdateBar(0s);
 }
 
-void ShowPrimeCountDown(const StarHuntOps& ops) {
+void UpdatePrimeTimeUI(const StarHuntOps& ops) {
   Card().UpdatePrimeCountDownText(StarHuntOps::GetRemainingTimeString(ops.GetLiveOpsPrimeKey(), true, true));
 }
 
@@ -94,7 +120,7 @@ Task<> ProgressSpendStar(Ref<StarHuntOps> ops) {
   co_await Delay(500ms);
   ops->ResetLiveOps();
   Card().UpdateStarHuntStatus(ops->OpStatus());
-  ShowCurrentStep(*ops);
+  PrepareGiftUI(*ops);
 }
 
 }  // namespace tandrel

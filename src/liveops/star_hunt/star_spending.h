@@ -7,8 +7,8 @@ namespace tandrel {
 class StarHuntOps;
 
 // Puts the current step, the ladder's progress and the countdown on the card.
-void ShowCurrentStep(const StarHuntOps& ops);
-void ShowPrimeCountDown(const StarHuntOps& ops);
+void PrepareGiftUI(const StarHuntOps& ops);
+void UpdatePrimeTimeUI(const StarHuntOps& ops);
 
 // Spends the pending stars one by one, and grants and shows the gifts of each step that they fill. An event
 // whose time ran out meanwhile starts its next period at the end.
