@@ -26,11 +26,11 @@ void LoadingTimeHelper::Record(Step step, std::string_view setter, Seconds durat
   Log::Info("LoadingTimeHelper - {}(): {}", setter, duration.count());
   if (const auto helper = Instance()) {
     (*helper).*step = duration.count();
-    helper->TrySendEvent();
+    helper->TryGetSendFirebaseEvent();
   }
 }
 
-void LoadingTimeHelper::TrySendEvent() {
+void LoadingTimeHelper::TryGetSendFirebaseEvent() {
   if (isEventSent || !loading || !cloud || !attribution || !ads) return;
   for (const auto& [name, seconds] : {std::pair{"loading", *loading},
                                       {"init_fire", *cloud},

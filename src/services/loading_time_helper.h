@@ -18,7 +18,7 @@ class LoadingTimeHelper : public StaticInstance<LoadingTimeHelper, Registration:
   using Step = std::optional<double> LoadingTimeHelper::*;
 
   static void Record(Step step, std::string_view setter, Seconds duration);
-  void TrySendEvent();
+  void TryGetSendFirebaseEvent();
 
   std::optional<double> loading;
   std::optional<double> cloud;

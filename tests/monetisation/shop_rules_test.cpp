@@ -95,7 +95,7 @@ TEST_F(ShopData, GiftsRefillOnceForEachNewDay) {
     DailyGifts::RefillIfDue(given.isDayChanged);
     EXPECT_EQ(settings.GetInt("DailyGiftRight"), given.free);
     EXPECT_EQ(settings.GetInt("DailyRewardedRight"), given.rewarded);
-    EXPECT_EQ(DailyGifts::SecondsUntilRefill(), given.hoursToNextRefill * 3600);
+    EXPECT_EQ(DailyGifts::CalculateCountDownTime(), given.hoursToNextRefill * 3600);
 
     settings.SetInt("DailyRewardedRight", 0);
     DailyGifts::RefillIfDue(true);

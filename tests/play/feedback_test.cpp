@@ -212,6 +212,7 @@ TEST(SupportForm, MailsAPlainReportWithTheLogsAndResumesTheLevel) {
       "1 < 2\n" + std::string(33, '-') + "\n" + DeviceLines("\n") +
           "[Optional] Player email: ada@example.org\nCountry: CA\nLevel: 7\nNickname: <i>Ada\nPayer: True\n");
   EXPECT_EQ(mail["message"]["attachments"].size(), 1u);
+  EXPECT_EQ(game.Events("support_button").size(), 1u);
   EXPECT_EQ(game.Events("support_submit").size(), 1u);
 }
 

@@ -237,6 +237,16 @@ TEST(Leaderboard, TheCacheStandsInForAServerThatIsDownOrAnswersRubbish) {
   }
 }
 
+TEST(Leaderboard, ACountryFoundBeforeAnyUploadReportsTheLoginOnce) {
+  Scenario scenario = ReturningTo(LoopbackServer::DeadUrl());
+  scenario.configuration.erase("country");
+  Game game(scenario);
+  OpenBoard(game);
+  game.Restart();
+  OpenBoard(game);
+  EXPECT_THAT(game.Events("backend_login"), SizeIs(1));
+}
+
 TEST(Leaderboard, TheCachedBoardAndANewNameShowWhileTheServerHangs) {
   const LoopbackServer stalled(Reply{.stalls = true});
   Game game(ReturningTo(stalled.Url(), ""));

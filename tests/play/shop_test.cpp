@@ -427,6 +427,9 @@ TEST(Gifts, OneFreeAndTenRewardedClaimsLastUntilMidnight) {
     game.WatchAd();
   }
   EXPECT_EQ(Coins(game), 2600);
+  EXPECT_EQ(game.Events("rewarded_requested").size(), 11u);
+  ASSERT_EQ(game.Events("rewarded_reward_granted").size(), 10u);
+  EXPECT_EQ(game.Events("rewarded_reward_granted").back()["trigger"], "coin_requested");
 
   game.Restart();
   game.WaitAndTap("shop");

@@ -1,7 +1,6 @@
 #include "liveops/leaderboard/set_name_popup.h"
 
 #include "engine/ui/text_field.h"
-#include "foundation/floating_text.h"
 #include "foundation/persistence_manager.h"
 #include "liveops/leaderboard/leaderboard_manager.h"
 #include "liveops/leaderboard/leaderboard_services.h"
@@ -10,12 +9,6 @@
 #include "services/firebase_manager.h"
 
 namespace tandrel {
-namespace {
-
-constexpr Seconds kMessageTime = 3s;
-constexpr float kMessageFontSize = 60;
-
-}  // namespace
 
 Task<> SetNamePopup::ShowBandPopup() {
   co_await BasePopup::ShowBandPopup();
@@ -24,7 +17,7 @@ Task<> SetNamePopup::ShowBandPopup() {
 
 void SetNamePopup::OnClickSubmit() {
   const std::string name = view.nameInputField.GetText();
-  if (auto problem = FindNicknameProblem(name)) return ShowMessage(std::move(*problem));
+  if (auto problem = FindNicknameProblem(name)) return view.hint.Show(std::move(*problem));
 
   PersistenceManager::UserNickName.Set(name);
   // Ahead of the upload, so that the row doesn't wait for a slow server.
@@ -32,12 +25,6 @@ void SetNamePopup::OnClickSubmit() {
   Spawn(LeaderboardNameService::UpdatePlayerNameAsync());
   FirebaseManager::SendEvent(SetNameAnalyticsEvent{name, kSeenCount.Get()});
   CloseNamePopUp();
-}
-
-void SetNamePopup::ShowMessage(std::string message) {
-  if (nameFloatingText) nameFloatingText->KillSequence();
-  nameFloatingText = view.floatingText(view.floatingTextPos);
-  nameFloatingText->Init(std::move(message), kMessageTime, kMessageFontSize);
 }
 
 void SetNamePopup::CloseNamePopUp() {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include "engine/scene/object_pool.h"
 #include "foundation/stored_value.h"
 #include "ui/base_popup.h"
+#include "ui/popups/form_hint.h"
 
 namespace tandrel {
 
-class FloatingText;
 class TextField;
 
 // The band that asks for the player's name on the leaderboard.
@@ -19,8 +16,7 @@ class SetNamePopup : public BasePopup {
 
   struct View {
     TextField& nameInputField;
-    Prefab<FloatingText> floatingText;
-    Node& floatingTextPos;
+    FormHint hint;
   };
 
   SetNamePopup(BasePopup::View base, View view) : BasePopup(base), view(std::move(view)) {}
@@ -30,11 +26,9 @@ class SetNamePopup : public BasePopup {
   void OnClickCloseButton() override { CloseNamePopUp(); }
 
  private:
-  void ShowMessage(std::string message);
   void CloseNamePopUp();
 
   View view;
-  Ref<FloatingText> nameFloatingText;
 };
 
 }  // namespace tandrel

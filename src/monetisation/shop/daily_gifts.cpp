@@ -19,7 +19,7 @@ std::optional<DateTime> LastRefill() {
 }
 
 // The list has no years, so only its last entry can be today.
-bool IsLastClaimOn(DateTime day) {
+bool IsGiftClaimed(DateTime day) {
   return ParseNumber(Split(DailyGiftClaimedDays.Get(), ',').back()) == day.DayOfYear();
 }
 
@@ -32,13 +32,13 @@ void RefillIfDue(bool isDayChangedSinceLastSession) {
   if (last == today || last == today.AddDays(1)) return;
 
   if (last ? *last < today : isDayChangedSinceLastSession) {
-    if (last || !IsLastClaimOn(today)) PersistenceManager::DailyGiftRight.Set(kFreeClaims);
+    if (last || !IsGiftClaimed(today)) PersistenceManager::DailyGiftRight.Set(kFreeClaims);
     PersistenceManager::DailyRewardedRight.Set(kRewardedClaims);
   }
   kRefillDate.Set(today.ToString(kDatePattern));
 }
 
-int SecondsUntilRefill() {
+int CalculateCountDownTime() {
   const DateTime day = std::max(DateTime::Today(), LastRefill().value_or(DateTime()));
   return static_cast<int>(WholeSeconds(day.AddDays(1) - DateTime::Now()));
 }

@@ -9,7 +9,7 @@ inline constexpr int kRewardedClaims = 10;
 // Refills on the first call of each new day. A save that has no record of its last refill goes by
 // `isDayChangedSinceLastSession`.
 void RefillIfDue(bool isDayChangedSinceLastSession);
-int SecondsUntilRefill();
+int CalculateCountDownTime();
 
 // Adds today to the list of days on which the free gift was taken.
 void SetGiftClaimed();

@@ -17,15 +17,13 @@
 namespace tandrel {
 namespace {
 
-// From the claim button.
-constexpr Vec2 kToastOffset{-90, 170};
 constexpr float kToastFontSize = 52;
 
 }  // namespace
 
 void GiftShopElement::OnEnable() {
   TimeManager::Instance()->RegisterListener({*this, &GiftShopElement::UpdateTimer});
-  Refresh();
+  SetTimerAndClaimButton();
 }
 
 void GiftShopElement::OnDisable() {
@@ -34,30 +32,30 @@ void GiftShopElement::OnDisable() {
 
 void GiftShopElement::OnButtonClick() {
   // Midnight may have passed since the last tick, and the claim belongs to the new day.
-  Refresh();
+  SetTimerAndClaimButton();
   if (giftRight.Get() > 0) Claim();
 }
 
 void GiftShopElement::GiveReward() {
   giftRight.Add(-1);
   PersistenceManager::Coin.Add(view.coinAmount);
-  Refresh();
+  SetTimerAndClaimButton();
   StartRoutine(Celebrate());
 }
 
-void GiftShopElement::Refresh() {
+void GiftShopElement::SetTimerAndClaimButton() {
   DailyGifts::RefillIfDue(TimeManager::Instance()->IsDayChangedSinceLastSession());
   const int claimsLeft = giftRight.Get();
   view.claimButton.SetActive(claimsLeft > 0);
   view.nextIn.SetActive(claimsLeft <= 0);
-  view.timerText.SetText(Utils::GetTimeBasedStr(DailyGifts::SecondsUntilRefill(), true));
-  ShowGiftRight(claimsLeft);
+  view.timerText.SetText(Utils::GetTimeBasedStr(DailyGifts::CalculateCountDownTime(), true));
+  SetRewardedRightText(claimsLeft);
 }
 
 Task<> GiftShopElement::Celebrate() {
   co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
   UIManager& ui = *ReferenceHolder::UIManager;
-  const Vec2 position = view.claimButton.WorldPosition() + kToastOffset - Screen::Size() / 2.0f;
+  const Vec2 position = view.toastPosition.WorldPosition() - Screen::Size() / 2.0f;
   ui.SpawnFloatingText(position, "+" + std::to_string(view.coinAmount) + " Coins", kToastFontSize);
   SoundManager::Instance()->PlaySound(SoundType::CoinImpact);
   Extensions::DoPunchScale(ui.coinArea->GetNode());
@@ -88,7 +86,7 @@ void RewardedShopElement::Claim() {
   AdsManager::Instance()->RequestRewarded(RewardedTrigger::coin_requested);
 }
 
-void RewardedShopElement::ShowGiftRight(int claimsLeft) {
+void RewardedShopElement::SetRewardedRightText(int claimsLeft) {
   rewardedRightText.SetText(std::to_string(claimsLeft));
 }
 

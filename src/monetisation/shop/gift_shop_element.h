@@ -15,6 +15,8 @@ class GiftShopElement : public Component {
     // Takes the button's place.
     Node& nextIn;
     Text& timerText;
+    // Where the granted coins are announced.
+    Node& toastPosition;
     int coinAmount = 0;
   };
 
@@ -28,12 +30,12 @@ class GiftShopElement : public Component {
 
   // Only while a claim is left.
   virtual void Claim() = 0;
-  virtual void ShowGiftRight(int /*claimsLeft*/) {}
+  virtual void SetRewardedRightText(int /*claimsLeft*/) {}
   void GiveReward();
 
  private:
-  void UpdateTimer(int /*seconds*/) { Refresh(); }
-  void Refresh();
+  void UpdateTimer(int /*seconds*/) { SetTimerAndClaimButton(); }
+  void SetTimerAndClaimButton();
   Task<> Celebrate();
 
   View view;
@@ -57,7 +59,7 @@ class RewardedShopElement : public GiftShopElement {
   void OnEnable() override;
   void OnDisable() override;
   void Claim() override;
-  void ShowGiftRight(int claimsLeft) override;
+  void SetRewardedRightText(int claimsLeft) override;
 
   Text& rewardedRightText;
 };

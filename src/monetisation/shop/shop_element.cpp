@@ -22,7 +22,7 @@ DateTime GetOfferEndDateFromSave() {
   return DateTime::FromTicks(ticks.value_or(0));
 }
 
-std::int64_t SecondsLeftOfOffer() {
+std::int64_t CalculateCountdownTime() {
   return WholeSeconds(GetOfferEndDateFromSave() - DateTime::Now());
 }
 
@@ -38,8 +38,12 @@ void ShopElement::OnEnable() {
     Log::Info("Invalid Product ID: {}", offer.productKey);
     return;
   }
-  if (offer.isOneTimeProduct && Settings().GetInt(offer.productKey) == 1) GetNode().SetActive(false);
+  CheckOneTimeOffer();
   offer.priceText.SetText(store.GetPrice(offer.productKey));
+}
+
+void ShopElement::CheckOneTimeOffer() {
+  if (offer.isOneTimeProduct && Settings().GetInt(offer.productKey) == 1) GetNode().SetActive(false);
 }
 
 void ShopElement::OnButtonBuyClick() {
@@ -48,6 +52,10 @@ void ShopElement::OnButtonBuyClick() {
 
 void BundleShopElement::OnEnable() {
   ShopElement::OnEnable();
+  CheckNoAdsStatus();
+}
+
+void BundleShopElement::CheckNoAdsStatus() {
   const bool ownsNoAds = PersistenceManager::IsNoAdsPurchased.Get() != 0;
   contents.bundleContentLayout.SetActive(!ownsNoAds);
   contents.bundleContentWithoutNoAdsLayout.SetActive(ownsNoAds);
@@ -62,7 +70,7 @@ void TimedBundleShopElement::CheckTimeLimitedOffer() {
   const StoredText& end = PersistenceManager::WelcomeBundleTime;
   if (!Settings().HasKey(end.key)) end.Set(std::to_string(DateTime::Now().AddDays(kOfferDays).Ticks()));
 
-  const std::int64_t secondsLeft = SecondsLeftOfOffer();
+  const std::int64_t secondsLeft = CalculateCountdownTime();
   // Less one, or the first frame alone would show three full days.
   timer.timeText.SetText(CountdownText(secondsLeft - 1));
   if (secondsLeft > 0) return;
@@ -71,9 +79,9 @@ void TimedBundleShopElement::CheckTimeLimitedOffer() {
 }
 
 // An offer that ends before the player's eyes keeps its row until the shop is closed.
-void TimedBundleShopElement::Update() {
+void TimedBundleShopElement::UpdateTimer() {
   if (!timer.timeBox.IsActive()) return;
-  const std::int64_t secondsLeft = SecondsLeftOfOffer();
+  const std::int64_t secondsLeft = CalculateCountdownTime();
   timer.timeText.SetText(CountdownText(secondsLeft));
   if (secondsLeft >= 0) return;
   PersistenceManager::IsWelcomeBundleDeActive.Set(1);

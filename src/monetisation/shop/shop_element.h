@@ -26,6 +26,8 @@ class ShopElement : public Component {
   void OnEnable() override;
 
  private:
+  void CheckOneTimeOffer();
+
   Offer offer;
 };
 
@@ -43,6 +45,8 @@ class BundleShopElement : public ShopElement {
   void OnEnable() override;
 
  private:
+  void CheckNoAdsStatus();
+
   Contents contents;
 };
 
@@ -62,7 +66,8 @@ class TimedBundleShopElement : public BundleShopElement {
 
  private:
   void OnEnable() override;
-  void Update() override;
+  void Update() override { UpdateTimer(); }
+  void UpdateTimer();
 
   Timer timer;
 };

@@ -123,17 +123,21 @@ Task<> InAppManager::InitializeStore() {
     catalogue.push_back({product.id, product.productType, product.definition, product.price});
   }
 
-  StoreListing listing;
   try {
-    listing = co_await Store().Initialize(std::move(catalogue));
+    OnInitialized(co_await Store().Initialize(std::move(catalogue)));
   } catch (const ServiceError& error) {
-    isPurchasingInitialized = false;
     const StoreFailure failure(error.what());
-    Log::Info("Purchasing failed to initialize. Reason: {}.{}", failure.reason,
-              failure.details.empty() ? "" : " More details: " + failure.details);
-    co_return;
+    OnInitializeFailed(failure.reason, failure.details);
   }
+}
 
+void InAppManager::OnInitializeFailed(const std::string& reason, const std::string& message) {
+  isPurchasingInitialized = false;
+  Log::Info("Purchasing failed to initialize. Reason: {}.{}", reason,
+            message.empty() ? "" : " More details: " + message);
+}
+
+void InAppManager::OnInitialized(StoreListing listing) {
   isPurchasingInitialized = true;
   storeProducts = std::move(listing.products);
   Ui().GetPopup<InAppCanceledPopup>()->SetRemoveAdsButtonText("Remove Ads\n" + GetPrice(kNoAdsProductId));

@@ -28,6 +28,8 @@ class InAppManager : public StaticInstance<InAppManager, Registration::LastWins>
 
   void SetupBuilder();
   Task<> InitializeStore();
+  void OnInitialized(StoreListing listing);
+  void OnInitializeFailed(const std::string& reason, const std::string& message);
   const StoreProduct* FindStoreProduct(std::string_view key) const;
 
   Task<> RequestPurchase(std::string productId);

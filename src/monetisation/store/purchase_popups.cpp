@@ -35,7 +35,7 @@ void InAppCanceledPopup::SetRemoveAdsButtonText(std::string text) {
   removeAdsButtonText.SetText(std::move(text));
 }
 
-Task<> InAppCanceledPopup::Retry() {
+Task<> InAppCanceledPopup::OnClickNoAdsButtonCoroutine() {
   co_await ReferenceHolder::UIManager->ShowPopup<LoadingPopup>();
   co_await HidePopup();
   InAppManager::Instance()->OnNoAdsButtonClicked();

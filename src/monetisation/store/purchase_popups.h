@@ -44,10 +44,10 @@ class InAppCanceledPopup : public PurchaseResultPopup {
       : PurchaseResultPopup(base), removeAdsButtonText(removeAdsButtonText) {}
 
   void SetRemoveAdsButtonText(std::string text);
-  void OnClickNoAdsButton() { StartRoutine(Retry()); }
+  void OnClickNoAdsButton() { StartRoutine(OnClickNoAdsButtonCoroutine()); }
 
  private:
-  Task<> Retry();
+  Task<> OnClickNoAdsButtonCoroutine();
 
   Text& removeAdsButtonText;
 };

@@ -1,5 +1,7 @@
 #include "scenes/feedback/feedback_layout.h"
 
+#include <array>
+
 #include "foundation/floating_text.h"
 #include "scenes/popups/popup_frames.h"
 #include "services/feedback/message_popups.h"
@@ -58,8 +60,9 @@ void BuildRateUsPopup(Node& popupRoot) {
                                                .controls = controls.Add<CanvasGroup>(),
                                                .hint = AddHint(frame.content, At(Anchor::Bottom, {0, 272}))},
                              kRateUsLevels);
-  for (int i = 0; i < RateUsPopup::kStars; ++i)
-    buttons[i].OnClick(popup, [&popup, i] { popup.ChooseStars(i + 1); });
+  constexpr std::array kRatings{&RateUsPopup::OneStar, &RateUsPopup::TwoStar, &RateUsPopup::ThreeStar,
+                                &RateUsPopup::FourStar, &RateUsPopup::FiveStar};
+  for (int i = 0; i < RateUsPopup::kStars; ++i) buttons[i].OnClick(popup, kRatings[i]);
   submit.OnClick(popup, &RateUsPopup::DecideSendFeedbackOrShowNativeRateUs);
 }
 

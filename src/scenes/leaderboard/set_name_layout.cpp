@@ -44,8 +44,7 @@ void BuildSetNamePopup(const MainLayout& layout) {
 
   auto& popup = frame.Add<SetNamePopup>(SetNamePopup::View{
       .nameInputField = field,
-      .floatingText = AddMessage,
-      .floatingTextPos = content.AddChild("Messages", At(Anchor::Top, {0, -304})),
+      .hint = {AddMessage, content.AddChild("Messages", At(Anchor::Top, {0, -304}))},
   });
   submit.OnClick(popup, &SetNamePopup::OnClickSubmit);
   field.onSubmit.Subscribe(popup, &SetNamePopup::OnClickSubmit);

@@ -19,6 +19,12 @@ constexpr float kBuyX = -kBuySize.x / 2 - 26;
 constexpr int kFreeCoins = 100;
 constexpr int kRewardedCoins = 50;
 
+// One of the things that a bundle holds besides its coins.
+struct BundleContents {
+  const char* art;
+  std::string caption;
+};
+
 TextStyle LeftAligned(float size) {
   return {.size = size, .align = TextAlign::Left};
 }
@@ -132,7 +138,11 @@ GiftCard AddGiftCard(Node& row, Vec2 side, const GiftLooks& looks) {
   Text& timer = AddText(nextIn, Fill(16, 44, 16, 10), "", Theme::kInk, Theme::kBodyText - 2);
   return {card,
           claim,
-          {.claimButton = claim.node, .nextIn = nextIn, .timerText = timer, .coinAmount = looks.coins}};
+          {.claimButton = claim.node,
+           .nextIn = nextIn,
+           .timerText = timer,
+           .toastPosition = card.AddChild("Toast", At(Anchor::BottomRight, {-240, 256})),
+           .coinAmount = looks.coins}};
 }
 
 void AddGiftRow(Node& list) {
@@ -166,12 +176,12 @@ void AddShopRow(Node& list, const RowStyle& style, const InAppProduct& product) 
 }
 
 void AddBundleExtras(Node& parent, const InAppProduct& product, bool showsNoAds) {
-  std::vector<std::pair<const char*, std::string>> extras;
+  std::vector<BundleContents> extras;
   for (const auto& [type, art] :
        {std::pair{ConsumableItemType::hint, "hint"}, {ConsumableItemType::shuffle, "shuffle_booster"}}) {
-    if (const int amount = product.AmountOf(type)) extras.emplace_back(art, "x" + std::to_string(amount));
+    if (const int amount = product.AmountOf(type)) extras.push_back({art, "x" + std::to_string(amount)});
   }
-  if (showsNoAds) extras.emplace_back("no_ads", "No Ads");
+  if (showsNoAds) extras.push_back({"no_ads", "No Ads"});
 
   const float height = parent.Height();
   const float width = parent.Width() / static_cast<float>(std::max<std::size_t>(extras.size(), 1));

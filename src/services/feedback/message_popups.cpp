@@ -55,7 +55,7 @@ void SendInBackground(Task<> (*send)(Args...), Args... args) {
 void MessagePopup::SubmitMessage() {
   const std::string& message = view.nameInputField.GetText();
   if (message.empty()) {
-    view.hint.Show("Write Your Message");
+    view.hint.Insist("Write Your Message");
   } else {
     Submit(message);
   }

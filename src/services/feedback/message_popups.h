@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "services/feedback/form_hint.h"
 #include "ui/base_popup.h"
+#include "ui/popups/form_hint.h"
 #include "ui/ui_enums.h"
 
 namespace tandrel {

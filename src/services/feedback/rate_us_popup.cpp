@@ -54,31 +54,32 @@ Task<> RateUsPopup::DimControlsWhileInputIsBlocked() {
   Fade(view.controls, 1, 0.2s);
 }
 
-void RateUsPopup::ChooseStars(int count) {
+void RateUsPopup::ChooseStars(StarCount count) {
   SetStars(count);
   kHasRated.Set(1);
   eventAction = static_cast<RateUsAction>(count);
 
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < static_cast<int>(count); ++i) {
     Node& star = view.stars[i]->GetNode();
     CompleteTweens(star);
     Scale(star, 1, 0.3s, Ease::OutBack).From(0.6f);
   }
 }
 
-void RateUsPopup::SetStars(int count) {
+void RateUsPopup::SetStars(StarCount count) {
   starCount = count;
-  for (int i = 0; i < kStars; ++i)
-    view.stars[i]->sprite = Sprite::Art(i < count ? view.star : view.defaultStar);
+  for (int i = 0; i < kStars; ++i) {
+    view.stars[i]->sprite = Sprite::Art(i < static_cast<int>(count) ? view.star : view.defaultStar);
+  }
 }
 
 bool RateUsPopup::WillSendFeedback() const {
-  return starCount <= kHighestPoorRating;
+  return static_cast<int>(starCount) <= kHighestPoorRating;
 }
 
 void RateUsPopup::DecideSendFeedbackOrShowNativeRateUs() {
-  if (starCount == 0) {
-    view.hint.Show("Submit Your Feedback");
+  if (starCount == StarCount::zero) {
+    view.hint.Insist("Submit Your Feedback");
     return;
   }
   CloseRateUsPopUp();
@@ -92,7 +93,7 @@ void RateUsPopup::DecideSendFeedbackOrShowNativeRateUs() {
 
 void RateUsPopup::CloseRateUsPopUp() {
   StartRoutine(HidePopup());
-  kRateUsStar.Set(starCount);
+  kRateUsStar.Set(static_cast<int>(starCount));
   FirebaseManager::SendEvent(RateUsAnalyticsEvent{eventAction, viewCount});
   DelayedCall(*this, 0.8s, [this] { ZeroStar(); });
 }

@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "services/feedback/form_hint.h"
 #include "ui/base_popup.h"
+#include "ui/popups/form_hint.h"
 #include "ui/ui_enums.h"
 
 namespace tandrel {
 
 class Image;
+
+enum class StarCount { zero, one, two, three, four, five };
 
 // Asks for one to five stars after a win, until the player has once tapped a star. A good rating leads to the
 // store page, and a poor one to the feedback form.
@@ -34,20 +36,25 @@ class RateUsPopup : public BasePopup {
   bool CheckAndShowRateUs(int currentLevel);
   Task<> ShowPopup() override;
 
-  void ChooseStars(int count);
+  void OneStar() { ChooseStars(StarCount::one); }
+  void TwoStar() { ChooseStars(StarCount::two); }
+  void ThreeStar() { ChooseStars(StarCount::three); }
+  void FourStar() { ChooseStars(StarCount::four); }
+  void FiveStar() { ChooseStars(StarCount::five); }
   void DecideSendFeedbackOrShowNativeRateUs();
   void CloseRateUsPopUp();
   void OnClickCloseButton() override { CloseRateUsPopUp(); }
 
  private:
   Task<> DimControlsWhileInputIsBlocked();
-  void SetStars(int count);
-  void ZeroStar() { SetStars(0); }
+  void ChooseStars(StarCount count);
+  void SetStars(StarCount count);
+  void ZeroStar() { SetStars(StarCount::zero); }
   bool WillSendFeedback() const;
 
   View view;
   std::vector<int> rateUsLevels;
-  int starCount = 0;
+  StarCount starCount = StarCount::zero;
   RateUsAction eventAction = RateUsAction::closed;
   // The place, from 1, of the level in `rateUsLevels` at which the prompt last showed.
   int viewCount = -1;

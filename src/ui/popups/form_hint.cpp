@@ -1,4 +1,4 @@
-#include "services/feedback/form_hint.h"
+#include "ui/popups/form_hint.h"
 
 #include "foundation/floating_text.h"
 #include "foundation/vibration_manager.h"
@@ -12,12 +12,14 @@ constexpr float kFontSize = 60;
 }  // namespace
 
 void FormHint::Show(std::string text) {
-  if (shown) {
-    shown->KillSequence();
-    VibrationManager::Instance()->Failure();
-  }
+  if (shown) shown->KillSequence();
   shown = floatingText(position);
   shown->Init(std::move(text), kFadeTime, kFontSize);
+}
+
+void FormHint::Insist(std::string text) {
+  if (shown) VibrationManager::Instance()->Failure();
+  Show(std::move(text));
 }
 
 }  // namespace tandrel

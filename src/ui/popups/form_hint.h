@@ -14,8 +14,10 @@ class FormHint {
   FormHint(Prefab<FloatingText> floatingText, Node& position)
       : floatingText(std::move(floatingText)), position(position) {}
 
-  // A hint that is still showing gives way, with a buzz.
+  // A hint that is still showing gives way.
   void Show(std::string text);
+  // The same, with a buzz when one was still showing.
+  void Insist(std::string text);
 
  private:
   Prefab<FloatingText> floatingText;
