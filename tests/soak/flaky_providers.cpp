@@ -44,8 +44,6 @@ class Flaky : public Interface, public Trackable {
   }
 
   std::unique_ptr<Interface> real;
-
- private:
   Weather& weather;
 };
 
@@ -120,6 +118,7 @@ struct FlakyStore : Flaky<PurchaseStore> {
     return Ask(&PurchaseStore::Initialize, catalogue);
   }
   Future<Purchase> InitiatePurchase(const std::string& id) override {
+    if (weather.declinesPayments) return Future<Purchase>::Rejected("PaymentDeclined");
     return Ask(&PurchaseStore::InitiatePurchase, id);
   }
   void CompletePurchase(const Purchase& purchase) override { real->CompletePurchase(purchase); }

@@ -23,6 +23,9 @@ class Weather {
   Fate NextFate();
   Seconds NextDelay() { return Seconds(random.Range(0.05f, 2)); }
 
+  // Keeps a poor player poor, and the ads on.
+  bool declinesPayments = false;
+
  private:
   Random random;
   int trouble;

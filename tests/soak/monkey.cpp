@@ -15,6 +15,7 @@
 #include "puzzle/level/game_manager.h"
 #include "puzzle/tutorial/ftue_manager.h"
 #include "soak/flaky_providers.h"
+#include "ui/level/game_play_screen.h"
 
 namespace tandrel {
 namespace {
@@ -53,20 +54,22 @@ struct Monkey::Move {
 
 // clang-format off
 const Monkey::Move Monkey::kMoves[]{
-    {&Monkey::TakeSensibleStep, {90,  20,  8,   20,  5}},
-    {&Monkey::LinkWell,         {20,  15,  2,   20,  5}},
-    {&Monkey::LinkBlindly,      {1,   40,  1,   10,  5}},
-    {&Monkey::TapAnyButton,     {6,   15,  70,  40,  10}},
-    {&Monkey::Drum,             {1,   2,   4,   15,  1}},
-    {&Monkey::HoldButton,       {0.5, 1,   2,   3,   1}},
-    {&Monkey::TapAnywhere,      {1,   3,   6,   10,  2}},
-    {&Monkey::Swipe,            {0.5, 2,   4,   3,   1}},
-    {&Monkey::Type,             {0.5, 0.5, 6,   2,   1}},
-    {&Monkey::Settle,           {2,   10,  10,  3,   10}},
-    {&Monkey::Idle,             {0,   0,   0.2, 0,   8}},
-    {&Monkey::Leave,            {0.6, 1.5, 1,   1.5, 8}},
-    {&Monkey::JumpClock,        {0.2, 0.3, 0.6, 0.5, 4}},
-    {&Monkey::Restart,          {0.1, 0.1, 0.2, 0.2, 1}},
+    {&Monkey::TakeSensibleStep,  {90,  20,  8,   20,  5}},
+    {&Monkey::LinkWell,          {20,  15,  2,   20,  5}},
+    {&Monkey::LinkBlindly,       {1,   40,  1,   10,  5}},
+    {&Monkey::TapAnyButton,      {6,   15,  70,  40,  10}},
+    {&Monkey::Drum,              {1,   2,   4,   15,  1}},
+    {&Monkey::HoldButton,        {0.5, 1,   2,   3,   1}},
+    {&Monkey::TapAnywhere,       {1,   3,   6,   10,  2}},
+    {&Monkey::Swipe,             {0.5, 2,   4,   3,   1}},
+    {&Monkey::Type,              {0.5, 0.5, 6,   2,   1}},
+    {&Monkey::FillInForm,        {2,   2,   6,   2,   1}},
+    {&Monkey::RunDownDailyClock, {0.3, 3,   1,   1,   5}},
+    {&Monkey::Settle,            {2,   10,  10,  3,   10}},
+    {&Monkey::Idle,              {0,   0,   0.2, 0,   8}},
+    {&Monkey::Leave,             {0.6, 1.5, 1,   1.5, 8}},
+    {&Monkey::JumpClock,         {0.2, 0.3, 0.6, 0.5, 4}},
+    {&Monkey::Restart,           {0.1, 0.1, 0.2, 0.2, 1}},
 };
 // clang-format on
 
@@ -106,6 +109,10 @@ void Monkey::ChangeMood() {
 }
 
 void Monkey::MakeRandomMove() {
+  if (game.IsAdShowing() && Chance(25)) {
+    Note("watch the ad");
+    Wait(random.Between(100, 400));
+  }
   std::vector<float> weights;
   for (const Move& move : kMoves) weights.push_back(move.weights[mood]);
   (this->*kMoves[DrawWeighted(random, weights)].make)();
@@ -196,6 +203,30 @@ void Monkey::Type() {
   }
 }
 
+void Monkey::FillInForm() {
+  const std::pair<const char*, const char*> kEntries[]{
+      {"star-2", ""}, {"name", "Mango"}, {"message", "It is too hard."}, {"email", "me@example.com"}, {"submit", ""}};
+  for (const auto& [control, text] : kEntries) {
+    const Sight sight = game.Look();
+    if (!sight.HasButton(control)) continue;
+    Tap(*sight.FindButton(control));
+    game.Type(text);
+    EndFrame();
+  }
+}
+
+// To its last seconds, so that the next moves meet its end.
+void Monkey::RunDownDailyClock() {
+  const auto isAbove = [](int seconds) {
+    const auto level = ReferenceHolder::GameManager;
+    return level && level->IsDailyLevel() && level->State() == GameState::Play &&
+           GamePlayScreen::Instance()->DailyRemainingTime() > seconds;
+  };
+  for (int links = 0; links < 60 && isAbove(12); ++links) LinkBlindly();
+  const int secondsLeft = random.Between(1, 2);
+  for (int seconds = 0; seconds < 12 && isAbove(secondsLeft); ++seconds) Wait(60);
+}
+
 void Monkey::Idle() {
   Note("idle");
   Wait(random.Between(60, Chance(20) ? 4000 : 600));
@@ -224,6 +255,8 @@ void Monkey::Restart() {
 void Monkey::Settle() {
   Note("settle");
   Release();
+  // A way on that is open for a moment proves little.
+  if (Chance(15)) Wait(150);
   const Seconds end = TimePlayed() + kLongestWait;
   while (true) {
     const std::string obstacle = Referee::FindObstacle(game.Look());
@@ -241,8 +274,7 @@ void Monkey::TakeSensibleStep() {
     if (const Sight::Control* button = sight.FindButton(name)) return Tap(*button);
   }
   if (sight.HasText("Tap to continue")) return TapAnywhere();
-  // An introduction leaves only the button that it teaches, and so does a form that must be filled in.
-  if (sight.HasButton("name")) Type();
+  // An introduction leaves only the button that it teaches.
   if (sight.state != "Play" || (FTUEManager::IsIntroducing() && !sight.buttons.empty()))
     return TapAnyButton();
 

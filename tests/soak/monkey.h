@@ -43,7 +43,9 @@ class Monkey {
   void LinkWell();
   void LinkBlindly();
   void Type();
+  void FillInForm();
   void Idle();
+  void RunDownDailyClock();
   void Leave();
   void JumpClock();
   void Restart();

@@ -50,7 +50,7 @@ const SavedState kSavedStates[]{
     {"word bank", [] { return With(AtLevel(31), {{"FirstInventorySeen", 0}}); }},
     {"poor",
      [] {
-       return With(AtLevel(24), {{"PlayerCoin", 0}, {"BoosterHintCount", 0}, {"BoosterShuffleCount", 0}});
+       return With(AtLevel(38), {{"PlayerCoin", 0}, {"BoosterHintCount", 0}, {"BoosterShuffleCount", 0}});
      }},
     {"rich", [] { return With(AtLevel(998), {{"PlayerCoin", 900'000}, {"BoosterShuffleCount", 0}}); }},
     {"no ads", [] { return With(AtLevel(140), {{"tq_noads_4", 1}}); }},
@@ -82,6 +82,7 @@ TEST_P(MonkeyRun, BreaksNothing) {
   constexpr int kTroubles[]{0, 20, 50};
   Random random(Seed());
   Weather weather(random.Next(), kTroubles[Seed() % std::size(kTroubles)]);
+  weather.declinesPayments = random.Below(3) > 0;
   const SavedState& state = kSavedStates[Seed() % std::size(kSavedStates)];
   Scenario scenario = state.make();
   Vary(scenario, random);
@@ -96,6 +97,7 @@ TEST_P(MonkeyRun, BreaksNothing) {
     FAIL() << fmt::format("From \"{}\": {}.\n{}\nOn screen: {}", state.name, fault.what(), monkey.Diary(),
                           game.Look().ToJson());
   }
+  for (auto& l : game.log.Lines(LogType::Error)) fmt::print("LOGERR {}\n", l); //TMP
   fmt::print("Played {:.0f} s from \"{}\".\nReached: {}\nEvents: {}\n", monkey.TimePlayed().count(),
              state.name, fmt::join(monkey.Reached(), " "), fmt::join(EventNames(game), " "));
 }

@@ -20,6 +20,9 @@
 namespace tandrel {
 namespace {
 
+// Each asks what is to become of the level.
+constexpr std::string_view kLevelPopups[]{"QuitPopup", "OutOfLivesPopup", "DailyChallengesTimeFinishedPopup", "HintPurchasedPopup", "ShufflePurchasedPopup"};
+
 void Require(bool holds, std::string_view fault) {
   if (!holds) throw std::runtime_error(std::string(fault));
 }
@@ -47,9 +50,25 @@ std::string FindObstacleInLevel(const Sight& sight) {
     return sight.HasText("Tap to continue") || !sight.buttons.empty() ? "" : FindObstacleOnBoard(sight);
   if (std::string obstacle = FindObstacleOnBoard(sight); !obstacle.empty()) return obstacle;
   if (HealthController::Instance()->CurrentHealth() == 0) return "the level goes on without a heart";
+  if (ReferenceHolder::GameManager->IsDailyLevel() && GamePlayScreen::Instance()->DailyRemainingTime() == 0)
+    return "the level goes on without time";
+  if (sight.HasButton("play") || sight.HasButton("next")) return "another screen shows beside the level";
   for (const char* name : {"settings", "hint", "shuffle"}) {
     if (!sight.HasButton(name)) return fmt::format("the level's \"{}\" button is out of reach", name);
   }
+  return {};
+}
+
+// Or on the win screen.
+std::string FindObstacleAtHome(const Sight& sight) {
+  if (HasAnyButton(sight, {"next", "close"})) return {};
+  if (sight.HasText("AD")) return "the banner shows at home";
+  const bool isHome = HasAnyButton(sight, {"play", "settings"});
+  if (!isHome) return sight.HasButton("tab-home") ? "" : "there is no way home";
+  for (const char* name : {"play", "settings", "shop", "tab-daily", "tab-leaderboard"}) {
+    if (!sight.HasButton(name)) return fmt::format("the home screen's \"{}\" button is out of reach", name);
+  }
+  if (!sight.HasText(fmt::format("Level {}", PersistenceManager::PlayerLevel.Get()))) return "home shows another level";
   return {};
 }
 
@@ -65,10 +84,12 @@ void Referee::CheckFrame() {
 
 void Referee::CheckLevel() {
   const Moment now{.isCovered = IsPopupOpen() || IsAdShowing(),
+                   .playsBeneathPopup = IsPopupOpen() && ReferenceHolder::GridManager->Grid() && ReferenceHolder::GameManager->State() == GameState::Play,
                    .chainLength = ReferenceHolder::GameManager->CurrentSelectedTiles().size(),
                    .secondsLeft = GamePlayScreen::Instance()->DailyRemainingTime()};
   const Moment before = std::exchange(last, now);
   Require(now.secondsLeft >= 0, "the daily clock is below zero");
+  Require(!before.playsBeneathPopup || !now.playsBeneathPopup, "the level is in play beneath a popup");
   if (!before.isCovered || !now.isCovered) return;
   Require(now.chainLength <= before.chainLength, "the board took a touch beneath a popup or an ad");
   // A revive sets the clock anew, but never back.
@@ -110,6 +131,8 @@ std::string Referee::FindObstacle(const Sight& sight) {
 
   const UIManager& ui = *ReferenceHolder::UIManager;
   if (IsPopupOpen()) {
+    const auto questions = std::ranges::count_if(kLevelPopups, [&](std::string_view name) { return sight.HasPopup(name); });
+    if (questions > (ui.IsGameScene() ? 1 : 0)) return "a level's popup is out of place";
     if (sight.popups.empty()) return "a popup that can't be seen takes the touches";
     return HasAnyButton(sight, {"close", "continue", "try-again", "submit"}) ? ""
                                                                              : "the popup has no way out";
@@ -118,8 +141,7 @@ std::string Referee::FindObstacle(const Sight& sight) {
   if (ui.BannerHidePanel().Alpha() > 0) return "the screen is dimmed without a popup";
   if (ui.IsGameScene()) return FindObstacleInLevel(sight);
   if (!sight.tiles.empty()) return "the board has outlived its level";
-  return HasAnyButton(sight, {"play", "next", "close"}) || sight.HasButton("tab-home") ? ""
-                                                                                       : "there is no way on";
+  return FindObstacleAtHome(sight);
 }
 
 }  // namespace tandrel

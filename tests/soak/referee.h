@@ -27,6 +27,7 @@ class Referee {
  private:
   struct Moment {
     bool isCovered = false;
+    bool playsBeneathPopup = false;
     std::size_t chainLength = 0;
     int secondsLeft = 0;
   };
