@@ -148,7 +148,8 @@ TEST(Interstitial, AnAdStartsTheCountAgainAndAMissingOneDoesNot) {
 TEST(Interstitial, ADailyLevelBeneathItTakesNoTouchesAndLosesNoTime) {
   Game game(WithAds());
   StartDailyLevelFromCalendar(game);
-  WaitForPlay(game);
+  game.WaitUntil([&] { return !game.Look().tiles.empty(); });
+  game.Wait(2s);
   const int seconds = SecondsLeft();
   MakeWrongLink(game);
   game.Wait(10s);
@@ -199,6 +200,23 @@ TEST(RewardedAd, PaysThirtySecondsThatWaitUntilItIsClosed) {
 
   game.CloseAd();
   game.WaitUntil([] { return SecondsLeft() == 29; }, 1.1s);
+}
+
+TEST(RewardedAd, TheLevelCannotBeGivenUpWhileItsAdIsOnTheWay) {
+  struct SlowAds : ScriptedAds {
+    void Show(AdUnit /*unit*/) override {}
+  };
+  Scenario scenario = WithAds({{"maxGameCountBetweenIS", 3}});
+  scenario.replaceProviders = [](Platform& platform) { Install<SlowAds>(platform.ads); };
+  Game game(scenario);
+  LoseLevel(game);
+  game.Tap("watch-ad");
+  game.Wait(1s);
+  EXPECT_THAT(game.Look().buttons, IsEmpty());
+
+  Ads().ScriptedAds::Show(AdUnit::Rewarded);
+  game.WatchAd();
+  WaitForPlay(game);
 }
 
 TEST(RewardedAd, ThePlayerIsToldWhyThereIsNone) {
@@ -271,6 +289,18 @@ TEST(AdBreak, ALevelWhoseIntroEndsBeneathItWaitsAndIsThenPlayable) {
   });
   game.CloseAd();
   WaitForPlay(game);
+}
+
+TEST(AdBreak, AFingerThatWasDownBeforeTheAdLinksNothingBeneathIt) {
+  Game game(WithAds());
+  EnterLevel(game);
+  game.Away(61s);
+  game.Press(TileAt(game, {0, 0}).position);
+  game.WaitUntil([&] { return game.IsAdShowing(); });
+  game.Wait(0.5s);
+  Link(game, {{0, 0}, {0, 1}});
+  game.CloseAd();
+  EXPECT_THAT(game.Events("wrong_link"), IsEmpty());
 }
 
 TEST(AdBreak, LeavesAnOpenPopupAsItWas) {

@@ -204,8 +204,11 @@ void Monkey::Type() {
 }
 
 void Monkey::FillInForm() {
-  const std::pair<const char*, const char*> kEntries[]{
-      {"star-2", ""}, {"name", "Mango"}, {"message", "It is too hard."}, {"email", "me@example.com"}, {"submit", ""}};
+  const std::pair<const char*, const char*> kEntries[]{{"star-2", ""},
+                                                       {"name", "Mango"},
+                                                       {"message", "It is too hard."},
+                                                       {"email", "me@example.com"},
+                                                       {"submit", ""}};
   for (const auto& [control, text] : kEntries) {
     const Sight sight = game.Look();
     if (!sight.HasButton(control)) continue;

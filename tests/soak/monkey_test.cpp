@@ -10,8 +10,8 @@ namespace tandrel {
 namespace {
 
 // Together, more than ten hours.
-constexpr int kRuns = 42;
-constexpr Seconds kRunTime = 15min;
+constexpr int kRuns = 126;
+constexpr Seconds kRunTime = 5min;
 
 Scenario With(Scenario scenario, std::map<std::string, SettingsStore::Value> stored) {
   stored.merge(scenario.stored);
@@ -19,9 +19,14 @@ Scenario With(Scenario scenario, std::map<std::string, SettingsStore::Value> sto
   return scenario;
 }
 
+// With every introduction still to come.
+Scenario Newcomer(int level) {
+  return {.stored = {{"TutorialSceneCompleted", 1}, {"PlayerLevel", level}}};
+}
+
 // Minutes before the end of the day, the month and the year, with every event one step from its next turn.
 Scenario OnTheBrink() {
-  Scenario scenario = AtLevel(9);
+  Scenario scenario = AtLevel(11);
   scenario.utcNow = DateTime(2027, 12, 31, 23, 57);
   const auto in = [&](TimeSpan span) { return std::to_string((scenario.utcNow + span).Ticks()); };
   std::string wonDays;
@@ -46,14 +51,14 @@ struct SavedState {
 
 const SavedState kSavedStates[]{
     {"fresh", [] { return Scenario{.hasConsented = false}; }},
-    {"early", [] { return Scenario{.stored = {{"TutorialSceneCompleted", 1}, {"PlayerLevel", 4}}}; }},
-    {"word bank", [] { return With(AtLevel(31), {{"FirstInventorySeen", 0}}); }},
+    {"early", [] { return Newcomer(2); }},
+    {"word bank", [] { return Newcomer(31); }},
     {"poor",
      [] {
-       return With(AtLevel(38), {{"PlayerCoin", 0}, {"BoosterHintCount", 0}, {"BoosterShuffleCount", 0}});
+       return With(AtLevel(39), {{"PlayerCoin", 0}, {"BoosterHintCount", 0}, {"BoosterShuffleCount", 0}});
      }},
-    {"rich", [] { return With(AtLevel(998), {{"PlayerCoin", 900'000}, {"BoosterShuffleCount", 0}}); }},
-    {"no ads", [] { return With(AtLevel(140), {{"tq_noads_4", 1}}); }},
+    {"rich", [] { return With(AtLevel(1000), {{"PlayerCoin", 900'000}, {"BoosterShuffleCount", 0}}); }},
+    {"no ads", [] { return With(AtLevel(99), {{"tq_noads_4", 1}}); }},
     {"on the brink", OnTheBrink},
 };
 
@@ -63,8 +68,8 @@ void Vary(Scenario& scenario, Random& random) {
   scenario.screenSize.y = random.Below(2) == 0 ? 1920 : 2340;
   scenario.hasAdBreaks = scenario.hasWelcomeOffer = true;
   scenario.remoteConfig["add_heart_active"] = random.Below(2) == 0;
-  if (random.Below(2) == 0) {
-    scenario.remoteConfig["ads_config"] = {{"adsFreeTime", 5},         {"maxGameCountBetweenIS", 1},
+  if (random.Below(3) > 0) {
+    scenario.remoteConfig["ads_config"] = {{"adsFreeTime", 2},         {"maxGameCountBetweenIS", 1},
                                            {"gameCountForFirstIS", 1}, {"focusOutDelayAO", 1},
                                            {"isActiveAO", 1},          {"isActiveBanner", 1}};
   }
@@ -97,7 +102,6 @@ TEST_P(MonkeyRun, BreaksNothing) {
     FAIL() << fmt::format("From \"{}\": {}.\n{}\nOn screen: {}", state.name, fault.what(), monkey.Diary(),
                           game.Look().ToJson());
   }
-  for (auto& l : game.log.Lines(LogType::Error)) fmt::print("LOGERR {}\n", l); //TMP
   fmt::print("Played {:.0f} s from \"{}\".\nReached: {}\nEvents: {}\n", monkey.TimePlayed().count(),
              state.name, fmt::join(monkey.Reached(), " "), fmt::join(EventNames(game), " "));
 }

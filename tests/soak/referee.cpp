@@ -21,7 +21,8 @@ namespace tandrel {
 namespace {
 
 // Each asks what is to become of the level.
-constexpr std::string_view kLevelPopups[]{"QuitPopup", "OutOfLivesPopup", "DailyChallengesTimeFinishedPopup", "HintPurchasedPopup", "ShufflePurchasedPopup"};
+constexpr std::string_view kLevelPopups[]{"QuitPopup", "OutOfLivesPopup", "DailyChallengesTimeFinishedPopup",
+                                          "HintPurchasedPopup", "ShufflePurchasedPopup"};
 
 void Require(bool holds, std::string_view fault) {
   if (!holds) throw std::runtime_error(std::string(fault));
@@ -68,7 +69,8 @@ std::string FindObstacleAtHome(const Sight& sight) {
   for (const char* name : {"play", "settings", "shop", "tab-daily", "tab-leaderboard"}) {
     if (!sight.HasButton(name)) return fmt::format("the home screen's \"{}\" button is out of reach", name);
   }
-  if (!sight.HasText(fmt::format("Level {}", PersistenceManager::PlayerLevel.Get()))) return "home shows another level";
+  if (!sight.HasText(fmt::format("Level {}", PersistenceManager::PlayerLevel.Get())))
+    return "home shows another level";
   return {};
 }
 
@@ -84,7 +86,8 @@ void Referee::CheckFrame() {
 
 void Referee::CheckLevel() {
   const Moment now{.isCovered = IsPopupOpen() || IsAdShowing(),
-                   .playsBeneathPopup = IsPopupOpen() && ReferenceHolder::GridManager->Grid() && ReferenceHolder::GameManager->State() == GameState::Play,
+                   .playsBeneathPopup = IsPopupOpen() && ReferenceHolder::GridManager->Grid() &&
+                                        ReferenceHolder::GameManager->State() == GameState::Play,
                    .chainLength = ReferenceHolder::GameManager->CurrentSelectedTiles().size(),
                    .secondsLeft = GamePlayScreen::Instance()->DailyRemainingTime()};
   const Moment before = std::exchange(last, now);
@@ -92,8 +95,9 @@ void Referee::CheckLevel() {
   Require(!before.playsBeneathPopup || !now.playsBeneathPopup, "the level is in play beneath a popup");
   if (!before.isCovered || !now.isCovered) return;
   Require(now.chainLength <= before.chainLength, "the board took a touch beneath a popup or an ad");
-  // A revive sets the clock anew, but never back.
-  Require(now.secondsLeft != before.secondsLeft - 1, "the daily clock ran beneath a popup or an ad");
+  // The last tick opens a popup itself, perhaps in the frame in which another has closed.
+  Require(now.secondsLeft == 0 || now.secondsLeft != before.secondsLeft - 1,
+          "the daily clock ran beneath a popup or an ad");
 }
 
 void Referee::CheckMove() {
@@ -131,7 +135,8 @@ std::string Referee::FindObstacle(const Sight& sight) {
 
   const UIManager& ui = *ReferenceHolder::UIManager;
   if (IsPopupOpen()) {
-    const auto questions = std::ranges::count_if(kLevelPopups, [&](std::string_view name) { return sight.HasPopup(name); });
+    const auto questions =
+        std::ranges::count_if(kLevelPopups, [&](std::string_view name) { return sight.HasPopup(name); });
     if (questions > (ui.IsGameScene() ? 1 : 0)) return "a level's popup is out of place";
     if (sight.popups.empty()) return "a popup that can't be seen takes the touches";
     return HasAnyButton(sight, {"close", "continue", "try-again", "submit"}) ? ""

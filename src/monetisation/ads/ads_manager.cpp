@@ -147,7 +147,7 @@ void AdsManager::RequestRewarded(RewardedTrigger trigger) {
   if (isReady) {
     rewardedTrigger = trigger;
     isAdDisplaying = true;
-    Service().Show(AdUnit::Rewarded);
+    Show(AdUnit::Rewarded);
   } else {
     ExplainMissingAd(trigger);
   }
@@ -169,11 +169,17 @@ bool AdsManager::IsAppOpenReady() const {
 
 void AdsManager::ShowInterstitial(InterstitialTrigger trigger) {
   interstitialTrigger = trigger;
-  Service().Show(AdUnit::Interstitial);
+  Show(AdUnit::Interstitial);
 }
 
 void AdsManager::ShowAppOpen() {
-  Service().Show(AdUnit::AppOpen);
+  Show(AdUnit::AppOpen);
+}
+
+void AdsManager::Show(AdUnit unit) {
+  untilDisplayed.emplace();
+  untilHidden.emplace();
+  Service().Show(unit);
 }
 
 bool AdsManager::IsBannerAllowed() {
@@ -211,6 +217,7 @@ void AdsManager::OnLoadFailed(AdUnit unit, const AdInfo& /*ad*/) {
 }
 
 void AdsManager::OnDisplayed(AdUnit unit, const AdInfo& ad) {
+  untilDisplayed.reset();
   if (unit == AdUnit::Rewarded) {
     RewardedDisplayed(rewardedTrigger, ad);
   } else if (unit == AdUnit::AppOpen) {
@@ -230,6 +237,8 @@ void AdsManager::OnDisplayed(AdUnit unit, const AdInfo& ad) {
 void AdsManager::OnDisplayFailed(AdUnit unit, const AdInfo& ad) {
   Log::Warning("The {} ad could not be displayed.", NameOf(unit));
   isAdDisplaying = false;
+  untilDisplayed.reset();
+  untilHidden.reset();
   if (unit == AdUnit::Rewarded) {
     RewardedDisplayFailed(rewardedTrigger, ad);
   } else if (unit == AdUnit::AppOpen) {
@@ -272,6 +281,7 @@ void AdsManager::OnRewardReceived(AdUnit unit, const AdInfo& ad) {
 void AdsManager::OnHidden(AdUnit /*unit*/, const AdInfo& /*ad*/) {
   StoreAdClosedTime();
   isAdDisplaying = false;
+  untilHidden.reset();
   Rules().Reset();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
+#include "foundation/event_system_controller.h"
 #include "foundation/singleton.h"
 #include "monetisation/triggers.h"
+#include "puzzle/level/level_hold.h"
 
 namespace tandrel {
 
@@ -65,6 +68,7 @@ class AdsManager : public Singleton<AdsManager> {
   Task<> InitializeService();
   Task<> LoadWhenConfigured();
   void LoadAllAds();
+  void Show(AdUnit unit);
 
   void OnLoaded(AdUnit unit, const AdInfo& ad);
   void OnLoadFailed(AdUnit unit, const AdInfo& ad);
@@ -78,6 +82,10 @@ class AdsManager : public Singleton<AdsManager> {
   std::map<AdUnit, int> retryAttempts;
   RewardedTrigger rewardedTrigger{};
   InterstitialTrigger interstitialTrigger{};
+  // A service may take its time to put the ad up, and what asked for it must still be there afterwards.
+  std::optional<InputBlock> untilDisplayed;
+  // A level can start or resume beneath the ad, under a finger that was down before it.
+  std::optional<LevelHold> untilHidden;
 };
 
 }  // namespace tandrel

@@ -214,9 +214,7 @@ void GamePlayScreen::SetDailyChallengesTimer(int duration) {
 }
 
 void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
-  // A level can start or resume beneath an ad.
-  const bool isPlaying = IsOnTheClock() && !*AdsManager::isAdDisplaying;
-  if (secondsToDecrease != 0 && (countdown != Countdown::Running || !isPlaying)) return;
+  if (secondsToDecrease != 0 && (countdown != Countdown::Running || !IsOnTheClock())) return;
 
   dailyRemainingTime = std::max(0, dailyRemainingTime - secondsToDecrease);
   view.topBar.view.timeText.SetText(Utils::GetTimeBasedStr(dailyRemainingTime, true, true));
