@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "monetisation/ads/ads_manager.h"
 #include "platform/connectivity/connectivity.h"
+#include "foundation/persistence_manager.h"
 #include "play/level_play.h"
 #include "puzzle/hearts/health_controller.h"
 #include "support/scripted_ads.h"
@@ -262,6 +263,18 @@ TEST(AdBreak, StopsTheLevelShowsAnAdAndPaysItsCoins) {
   EXPECT_TRUE(game.Look().HasButton("settings"));
   EXPECT_THAT(game.Events("app_open_permission"), SizeIs(2));
   EXPECT_THAT(game.Events("app_open_impression"), SizeIs(1));
+}
+
+TEST(AdBreak, TheCounterEndsOnTheTotalWhenOtherCoinsComeBeneathTheAd) {
+  Game game(WithAds());
+  game.WaitForButton("play");
+  game.Away(61s);
+  game.WaitUntil([&] { return game.IsAdShowing(); });
+  game.Wait(0.5s);
+  PersistenceManager::Coin.Add(50);
+  game.CloseAd();
+  game.WaitForButton("play");
+  EXPECT_TRUE(game.Look().HasText("2070"));
 }
 
 TEST(AdBreak, EndsWhenItsAdFailsToDisplay) {

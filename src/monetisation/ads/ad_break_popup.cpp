@@ -96,7 +96,11 @@ Task<> AdBreakPopup::PlayCoinAnimation(int coinAmount) {
   co_await WaitUntil([&] { return coins.ParticleCount() == 0; });
 
   coins.GetNode().Destroy();
-  if (counter) counter->GetAddedCoinAnimation().Stop();
+  if (counter) {
+    counter->GetAddedCoinAnimation().Stop();
+    // A grant that came meanwhile has put the count out.
+    counter->SetCoinText();
+  }
   co_await Ui().HideCoinArea();
 }
 
