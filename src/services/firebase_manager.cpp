@@ -67,7 +67,7 @@ Task<> FirebaseManager::SetupRemoteConfig() {
     co_await service.SetDefaults({{"authorized_devices", ""}});
     // A late fetch goes on by itself, for the benefit of the next start.
     co_await FirstOf(Spawn(FetchRemoteConfigValues()), Delay(kFetchTimeout));
-    remoteConfig.Read(service.Values());
+    remoteConfig.ReadRemoteConfigValues(service.Values());
     remoteConfig.isInitialized = true;
   } catch (const std::exception& error) {
     Log::Error("Remote Config setup failed: {}", error.what());

@@ -129,7 +129,7 @@ void RemoteConfig::SetDefaults() {
   dailyQuests = DataLoader::LoadDailyQuestsData();
 }
 
-void RemoteConfig::Read(const RemoteValues& values) {
+void RemoteConfig::ReadRemoteConfigValues(const RemoteValues& values) {
   SetDefaults();
   try {
     TryToGetValue(values, "authorized_devices", authorizedDevices, ToDevices);

@@ -45,7 +45,7 @@ struct RemoteConfig {
   void SetDefaults();
   // Reads the values over the defaults, key by key, and stops with an error in the log at the first one that
   // is unreadable. A remote record replaces the whole default: what it leaves out is zero.
-  void Read(const RemoteValues& values);
+  void ReadRemoteConfigValues(const RemoteValues& values);
 
   std::optional<std::string> GetRemoteLevel(int levelNo) const;
 

@@ -144,7 +144,7 @@ TEST_F(CloudStartUpTest, AnUnreadableValueEndsTheReadingThere) {
     SCOPED_TRACE(key);
     const LogRecorder caseLog;
     RemoteConfig config;
-    config.Read(
+    config.ReadRemoteConfigValues(
         {{"authorized_devices", R"([{"id": "a"}])"}, {"Level_7", "{}"}, {"Level_8", "{}"}, {key, text}});
     EXPECT_THAT(caseLog.Lines(LogType::Error), SizeIs(1));
     EXPECT_THAT(config.authorizedDevices, SizeIs(1));

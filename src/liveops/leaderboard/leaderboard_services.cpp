@@ -13,7 +13,7 @@
 namespace tandrel {
 namespace {
 
-Task<> UploadRecord(int level, CancellationToken token) {
+Task<> UpdatePlayerLevelAsync(int level, CancellationToken token) {
   const std::string pseudoId = co_await FirebaseManager::GetUserPseudoId();
   FireStoreUser record = FireStoreUser::OfPlayer(pseudoId, LeaderboardCountryService::GetCountry());
   record.currentLevel = level;
@@ -51,7 +51,7 @@ Task<> LeaderboardCountryService::SetCountryAsync() {
 
 Task<> LeaderboardLevelService::UpdatePlayerLevel(int level, CancellationToken token) {
   try {
-    co_await UploadRecord(level, std::move(token));
+    co_await UpdatePlayerLevelAsync(level, std::move(token));
   } catch (const std::exception& error) {
     Log::Warning("Error updating player level... {}", error.what());
     BoardCache::SetPlayerLevelForOffline(level);
@@ -66,7 +66,7 @@ Task<> LeaderboardNameService::UpdatePlayerNameAsync() {
   Log::Info("SetNamePopup - User Nickname: {}", GetName());
   const int level = PersistenceManager::PlayerLevel.Get();
   try {
-    co_await UploadRecord(level, {});
+    co_await UpdatePlayerLevelAsync(level, {});
     Log::Info("Updated player level: {}", level);
   } catch (const std::exception& error) {
     Log::Error("Failed to Sync Nickname, we will try to sync later {}", error.what());

@@ -45,8 +45,12 @@ Task<> ABTestManager::Initialize() {
   TimeManager::Instance()->AddQuitAction({*this, &ABTestManager::SaveTests});
 
   LoadTests();
-  for (ABTest& test : abTests) RunGuarded("an A/B test", [&] { ProcessTest(test); });
+  ProcessTests();
   isInitialized = true;
+}
+
+void ABTestManager::ProcessTests() {
+  for (ABTest& test : abTests) RunGuarded("an A/B test", [&] { ProcessTest(test); });
 }
 
 void ABTestManager::LoadTests() {

@@ -21,6 +21,7 @@ class ABTestManager : public PersistentSingleton<ABTestManager> {
   Task<> Initialize();
   void LoadTests();
   void AddNewTests(const std::vector<ABTest>& tests);
+  void ProcessTests();
   void ProcessTest(ABTest& test);
   void ChooseGroup(ABTest& test);
   void MoveToGroup(ABTest& test, ABTestGroup group, std::string_view verb);
