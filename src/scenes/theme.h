@@ -22,7 +22,7 @@ inline constexpr Color kSoftBlue = Color::Hex(0x87b1ff);
 inline constexpr Color kSoftViolet = Color::Hex(0xb28dff);
 inline constexpr Color kSky = Color::Hex(0x49d0f5);
 // Over everything behind a popup.
-inline constexpr Color kDim = Color::Hex(0x2b2140, 0.72f);
+inline constexpr Color kDim = Color::Hex(0x281a52, 0.72f);
 inline constexpr Color kShadow = Color::Hex(0x2b2140, 0.22f);
 
 struct Gradient {

@@ -104,6 +104,15 @@ Panel& AddGradient(Node& parent, const Placement& placement, Theme::Gradient gra
       .Add<Panel>(gradient.top, PanelStyle{.bottomColor = gradient.bottom});
 }
 
+Node& AddPageBackground(Node& parent) {
+  constexpr Color kCloud = kWhite.WithAlpha(0.5f);
+  Node& page = AddGradient(parent, Fill(), Theme::kPage).GetNode();
+  AddImage(page, At(Anchor::TopLeft, {110, -650}, {360, 150}), "cloud", kCloud);
+  AddImage(page, At(Anchor::TopRight, {-80, -575}, {264, 110}), "cloud", kCloud);
+  AddImage(page, Across(Anchor::Bottom, 300, 600), "hills");
+  return page;
+}
+
 Node& AddSunburst(Node& parent, const Placement& placement, float alpha) {
   Node& node = parent.AddChild("Sunburst", placement);
   node.Add<Rays>(kWhite.WithAlpha(alpha), kSunburstRays);

@@ -31,6 +31,8 @@ Panel& AddPanel(Node& parent, const Placement& placement, Color color, float rad
 // A rounded panel with a darker lip.
 Panel& AddCard(Node& parent, const Placement& placement, Color color = kWhite, float radius = Theme::kRadius);
 Panel& AddGradient(Node& parent, const Placement& placement, Theme::Gradient gradient);
+// Fills the parent with the pale landscape behind the menus and the board.
+Node& AddPageBackground(Node& parent);
 // Pale rays from the node's centre, which fade out at half its longer side. They stand still, so that a
 // resting screen costs nothing to draw.
 Node& AddSunburst(Node& parent, const Placement& placement, float alpha = 0.14f);

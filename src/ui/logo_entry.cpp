@@ -7,6 +7,7 @@ namespace {
 
 // By then the scene is waiting for the player's consent, and a resting screen should cost nothing to draw.
 constexpr Seconds kIndicatorTime = 10s;
+constexpr Seconds kCurtainTime = 0.2s;
 
 }  // namespace
 
@@ -18,6 +19,10 @@ void LogoEntry::Start() {
       .At(0.3s, Fade(view.indicator, 1, 0.3s).From(0))
       .At(kIndicatorTime, Fade(view.indicator, 0, 0.3s));
   Rotate(view.rays, -25, 4s, Ease::OutSine);
+}
+
+void LogoEntry::LeaveIn(Seconds timeLeft) {
+  Sequence().Wait(timeLeft - kCurtainTime).Then(Fade(view.curtain, 1, kCurtainTime, Ease::InOutSine));
 }
 
 }  // namespace tandrel

@@ -12,9 +12,14 @@ class LogoEntry : public Component {
     Node& logo;
     Node& rays;
     CanvasGroup& indicator;
+    // Looks like the background of the scene that follows.
+    CanvasGroup& curtain;
   };
 
   explicit LogoEntry(View view) : view(view) {}
+
+  // Draws the curtain just before the scene ends.
+  void LeaveIn(Seconds timeLeft);
 
  private:
   void Start() override;

@@ -36,6 +36,7 @@ Task<> LoaderManager::StartUp() {
 Task<> LoaderManager::HoldAndLoad(const char* scene, DateTime startTime) {
   SceneTree& scenes = SceneTree::Current();
   scenes.LoadHeld(scene);
+  onHoldStarted(kMinimumHold);
   co_await Delay(kMinimumHold);
   co_await WaitUntil([&] { return scenes.LoadProgress() >= SceneTree::kHeldProgress; });
 

@@ -66,7 +66,7 @@ MonthlyProgressBar::Mark AddMark(Node& track, int index, ParticleEffect& confett
 
   Node& mark = track.AddChild("Mark", placement);
   Image& check = AddImage(mark, Fill(2), "check_badge");
-  Text& text = AddLightText(mark, Centered({0, -64}, {220, 48}), "", Theme::kTinyText + 4);
+  Text& text = AddText(mark, Centered({0, -64}, {220, 48}), "", Theme::kInk, Theme::kTinyText + 4);
   const Prefab<CanvasGroup> reward = [=](Node& parent) -> CanvasGroup& {
     return AddRewardLabel(parent, target.rewardCoinAmount, hasTrophy);
   };

@@ -33,6 +33,10 @@ Vec2 QuestsSize() {
   return {984, std::min(room, 860.0f)};
 }
 
+Vec2 PlayButtonSize() {
+  return DeviceService::IsLongDevice() ? Vec2{680, 204} : Vec2{640, 176};
+}
+
 CanvasGroup& AddSlot(Node& tab, std::string name, Vec2 position, Vec2 size) {
   return tab.AddChild(std::move(name), At(Anchor::Top, position, size)).Add<CanvasGroup>();
 }
@@ -84,7 +88,7 @@ HomeLayout BuildHome(const MainLayout& layout) {
   CanvasGroup& starHuntCard = AddSlot(main, "StarHuntCard", {kCardX, 0}, HomeLayout::kCardSize);
   CanvasGroup& quests = AddSlot(main, "DailyQuests", {0, QuestsY()}, QuestsSize());
 
-  const ButtonWidget play = AddButton(main, "play", At(Anchor::Bottom, {0, 550}, {680, 204}), Theme::kGreen);
+  const ButtonWidget play = AddButton(main, "play", At(Anchor::Bottom, {0, 550}, PlayButtonSize()), Theme::kGreen);
   Text& levelName = AddLightText(play.face, Fill(50, 0, 50, 0), "", Theme::kTitleText + 12);
 
   const CoinCounterWidget coins = AddCoinCounter(main);

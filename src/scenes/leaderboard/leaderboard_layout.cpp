@@ -12,7 +12,7 @@
 namespace tandrel {
 namespace {
 
-constexpr float kHeaderHeight = 458;
+constexpr float kHeaderHeight = 486;
 constexpr Theme::Gradient kHeaderColors{Theme::kCelebration.top, Theme::kBlue};
 // The marker's two places lie evenly in a strip of this width.
 constexpr float kGlobalX = 264;

@@ -125,8 +125,9 @@ TopBarLayout AddTopBar(Node& screen) {
                                                       .nodeTutorialPrefab = NodePrefab(kTutorialNodeSize),
                                                       .dotPrefab = AddDot,
                                                       .topAreaHolder = top});
-  // A little larger, so that no bright edge shows around it.
-  Node& highlight = AddPanel(linkArea, Fill(-3), Theme::kDim, kLinkAreaRadius + 3).GetNode();
+  // A little larger, so that no bright edge shows, and opaque, so that the overlap is not dimmed twice.
+  const Color dimmed = Theme::kLilac.Mixed(Theme::kDim.WithAlpha(1), Theme::kDim.a);
+  Node& highlight = AddPanel(linkArea, Fill(-3), dimmed, kLinkAreaRadius + 3).GetNode();
   highlight.SetActive(false);
 
   CanvasGroup& timeBox = AddStatusPill(top, 320);

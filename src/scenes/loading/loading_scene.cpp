@@ -5,16 +5,17 @@
 #include "scenes/common_managers.h"
 #include "scenes/loading/debug_console_overlay.h"
 #include "scenes/loading/loading_view.h"
+#include "ui/logo_entry.h"
 
 namespace tandrel {
 
 void BuildLoadingScene(Node& root) {
   AddPersistentManagers(root);
   AddCommonManagers(root);
-  AddManager<LoaderManager>(root);
+  auto& loader = AddManager<LoaderManager>(root);
   AddManager<DebuggerInitializer>(root, ShowDebugConsole);
 
-  AddLoadingView(root);
+  loader.onHoldStarted.Subscribe(AddLoadingView(root), &LogoEntry::LeaveIn);
 }
 
 }  // namespace tandrel

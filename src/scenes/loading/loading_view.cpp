@@ -37,7 +37,7 @@ CanvasGroup& AddIndicator(Node& canvas) {
 
 }  // namespace
 
-void AddLoadingView(Node& root) {
+LogoEntry& AddLoadingView(Node& root) {
   Node& canvas = AddCanvas(root, "Loading", CanvasKind::Screen, Layer::kScreens);
   AddGradient(canvas, Fill(), Theme::kCelebration);
 
@@ -46,7 +46,7 @@ void AddLoadingView(Node& root) {
   AddStreaks(center);
   Node& logo = AddImage(center, Centered({0, 0}, kLogoSize), "logo").GetNode();
 
-  canvas.Add<LogoEntry>(LogoEntry::View{.logo = logo, .rays = rays, .indicator = AddIndicator(canvas)});
+  return canvas.Add<LogoEntry>(LogoEntry::View{.logo = logo, .rays = rays, .indicator = AddIndicator(canvas), .curtain = AddPageBackground(canvas).Add<CanvasGroup>(0.0f)});
 }
 
 }  // namespace tandrel

@@ -2,9 +2,10 @@
 
 namespace tandrel {
 
+class LogoEntry;
 class Node;
 
 // All that the loading scene shows, on a canvas of its own.
-void AddLoadingView(Node& root);
+LogoEntry& AddLoadingView(Node& root);
 
 }  // namespace tandrel

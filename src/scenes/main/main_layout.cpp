@@ -10,15 +10,13 @@
 namespace tandrel {
 namespace {
 
-constexpr float kCoinTextSize = 72;
-
 Toast& AddCoinToast(Node& parent) {
   Node& node = parent.AddChild("CoinToast");
   // Above the coins that it announces.
   node.SetSortingOrder(Layer::kPriority + 1);
-  Text& text = AddText(node, {}, "", Theme::kGold,
-                       {.size = kCoinTextSize, .shadowColor = Theme::kInk, .shadowOffset = {0, -5}});
-  return node.Add<Toast>(Toast::View{.text = text, .group = node.Add<CanvasGroup>()});
+  Node& pill = AddPanel(node, {}, Theme::kInk, kFullyRound).GetNode();
+  Text& text = AddText(node, {}, "", Theme::kGold, Theme::kHeadingText);
+  return node.Add<Toast>(Toast::View{.text = text, .group = node.Add<CanvasGroup>(), .backdrop = &pill});
 }
 
 Node& AddBannerBackground(Node& canvas) {
@@ -45,7 +43,7 @@ MainLayout BuildMainLayout(Node& root) {
   camera.Add<CameraSizeAdjuster>();
   Node& managers = root.AddChild("Managers");
 
-  AddGradient(AddCanvas(root, "Background", CanvasKind::Screen, Layer::kBackground), Fill(), Theme::kPage);
+  AddPageBackground(AddCanvas(root, "Background", CanvasKind::Screen, Layer::kBackground));
   Node& world = AddCanvas(root, "World", CanvasKind::World, Layer::kBoard);
   Node& canvas = AddCanvas(root, "Canvas", CanvasKind::Screen, Layer::kScreens);
   Node& popupCanvas = AddCanvas(root, "Popups", CanvasKind::Screen, Layer::kPopups);

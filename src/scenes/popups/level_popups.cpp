@@ -15,6 +15,8 @@ namespace tandrel {
 namespace {
 
 constexpr float kReviveHeight = 1060;
+// Above the band, clear of the level's caption.
+constexpr float kCoinCounterY = 82;
 const Placement kPicture = At(Anchor::Top, {0, -230}, {360, 360});
 const Placement kDescription = At(Anchor::Top, {0, -500}, {900, 130});
 const Placement kAdButton = At(Anchor::Bottom, {-250, 190}, {460, 184});
@@ -49,7 +51,8 @@ struct CoinFrame : PopupFrame {
 
 CoinFrame AddCoinFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
   const PopupFrame frame = AddBandFrame(popupRoot, std::move(name), style);
-  const CoinCounterWidget coins = AddCoinCounter(frame.root);
+  const CoinCounterWidget coins = AddCoinCounter(frame.view.popup);
+  coins.node.SetAnchoredY(kCoinCounterY);
   coins.node.SetActive(false);
   return {frame, coins};
 }

@@ -7,7 +7,7 @@ constexpr float kCenterWidth = 920;
 // How far a sheet goes on below its content, so that no gap shows when it overshoots or clears the banner.
 constexpr float kSheetSkirt = 600;
 constexpr float kCloseInset = 100;
-constexpr Color kSheetDim = Theme::kDim.WithAlpha(0.5f);
+constexpr float kTitleSize = 72;
 
 // The header is the top of a coloured panel that is cut off straight.
 void AddHeader(Node& panel, Color color, float radius) {
@@ -21,8 +21,8 @@ PopupFrame Furnish(BasePopup::View view, const PopupFrameStyle& style, float rad
   Node& panel = view.popup;
   AddHeader(panel, style.headerColor, radius);
   const float middle = -kPopupHeaderHeight / 2 + 4;
-  Text& title = AddLightText(panel, Across(Anchor::Top, middle, 120, 2 * kCloseInset - 30), style.title,
-                             Theme::kTitleText);
+  Text& title = AddLightText(panel, Across(Anchor::Top, middle, 120, 2 * kCloseInset - 10), style.title,
+                             kTitleSize);
   Node& content = panel.AddChild("content", Fill(0, kPopupHeaderHeight, 0, 0));
   std::optional<ButtonWidget> close;
   if (style.hasCloseButton) close.emplace(AddCloseButton(panel, Anchor::TopRight, {-kCloseInset, middle}));
@@ -48,7 +48,7 @@ Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Co
 
 PopupFrame AddSheetFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
   const Placement panel = Across(Anchor::Bottom, style.height, style.height).WithPivot(Anchor::Top);
-  const BasePopup::View view = AddPopupShell(popupRoot, std::move(name), panel, kSheetDim);
+  const BasePopup::View view = AddPopupShell(popupRoot, std::move(name), panel, Theme::kDim);
   AddPanel(view.popup, Fill(0, Theme::kLargeRadius, 0, -kSheetSkirt), Theme::kCream);
   return Furnish(view, style, Theme::kLargeRadius);
 }

@@ -99,7 +99,7 @@ ShopPopup& BuildShopPopup(Node& popupRoot, const InAppManager& store) {
   Node& root = base.canvasGroup.GetNode();
   root.SetActive(false);
   Node& panel = base.popup;
-  AddGradient(panel, Fill(), Theme::kPage);
+  AddPageBackground(panel);
   const float titleHeight = kTitleHeight - (DeviceService::IsLongDevice() ? 0 : kShortScreenCut);
 
   Node& firstPage = panel.AddChild("FirstPage", Fill(0, titleHeight, 0, 0));

@@ -1,5 +1,6 @@
 #include "scenes/star_hunt/star_hunt_layout.h"
 
+#include "foundation/device_service.h"
 #include "liveops/star_hunt/star_flight.h"
 #include "scenes/common_managers.h"
 #include "scenes/star_hunt/how_to_layout.h"
@@ -44,10 +45,12 @@ struct PrimeBanner {
 // it, so that no gap shows when it overshoots.
 PrimeBanner AddPrimeBanner(Node& tab) {
   Node& holder = tab.AddChild("PrimeTime", At(Anchor::Bottom, {0, 0}));
-  Node& card = AddCard(holder, Centered({0, -4}, {480, 164}), Theme::kViolet, Theme::kRadius).GetNode();
+  // On a short screen the play button is lower, and the tab bar close below.
+  const float lift = DeviceService::IsLongDevice() ? 0 : 14;
+  Node& card = AddCard(holder, Centered({0, lift - 4}, {480, 164}), Theme::kViolet, Theme::kRadius).GetNode();
   Text& countDown = AddLightText(card, At(Anchor::Bottom, {40, 47}, {280, 64}), "", kTitleSize);
   Node& star = tab.AddChild("PrimeTimeStar", At(Anchor::Bottom, {-150, 0}));
-  AddImage(star, Centered({0, -12}, {112, 112}), "star_doubler");
+  AddImage(star, Centered({0, lift - 12}, {112, 112}), "star_doubler");
   holder.SetActive(false);
   star.SetActive(false);
   return {holder, star, countDown};

@@ -47,7 +47,7 @@ TutorialScreen::StepMark AddStepMark(Node& progress, int stepNumber) {
 TutorialScreen::Page AddPage(Node& window) {
   Node& page = window.AddChild("Page", Centered({0, 0}, kCardSize));
   return {page, AddText(page, Across(Anchor::Top, -96, 90, 44), "", Theme::kInk, 56),
-          AddText(page, Fill(30, 156, 30, 56), "", Theme::kMutedInk,
+          AddText(page, Fill(44, 156, 44, 56), "", Theme::kMutedInk,
                   {.size = 48, .isRich = true, .lineSpacing = 1.05f})};
 }
 

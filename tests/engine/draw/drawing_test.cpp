@@ -77,7 +77,7 @@ TEST_F(DrawingTest, AGrowingPictureNeedsFewRasters) {
 }
 
 TEST_F(DrawingTest, DrawsEverythingWhenPicturesOutgrowTheAtlas) {
-  const std::vector<std::string> names{"icon_plus", "icon_close", "icon_check", "icon_play", "icon_slash"};
+  const std::vector<std::string> names{"icon_plus", "icon_close", "icon_gear", "icon_play", "icon_lock"};
   for (const std::string& name : names) canvas.AddChild(name, Fill()).Add<Image>(Sprite::Art(name));
   builder.Build(kFullSize, list);
   EXPECT_EQ(list.vertices.size(), names.size() * 4);
