@@ -92,6 +92,12 @@ Prefab<CanvasGroup> AmountToast(std::string amount, Color color, std::string art
 
 }  // namespace
 
+Image& AddCategoryIcon(Node& parent, const Placement& placement) {
+  const float size = placement.sizeDelta.x;
+  Node& plate = AddPanel(parent, placement, kWhite.WithAlpha(0.8f), size * 0.3f).GetNode();
+  return AddImage(plate, Fill(size * 0.09f), "");
+}
+
 TileController& AddTile(Node& parent) {
   Node& tile = parent.AddChild("Tile");
   Node& pivot = tile.AddChild("Pivot");
@@ -118,7 +124,7 @@ TileController& AddTile(Node& parent) {
       .wordShadowOffset = kStackStyle.shadowOffset,
       .stackFace = stack,
       .stackText = AddText(stack, Fill(0.37f, 0, 0.02f, 0), "", kWhite, kStackStyle),
-      .icon = AddImage(stack, At(Anchor::Left, {0.21f, 0}, Vec2{0.31f}), ""),
+      .icon = AddCategoryIcon(stack, At(Anchor::Left, {0.17f, 0}, Vec2{0.34f})),
       .star = AddStar(pivot),
   });
 }

@@ -4,6 +4,7 @@
 
 namespace tandrel {
 
+class Image;
 class TileController;
 class TileEffects;
 
@@ -15,5 +16,8 @@ void BuildBoard(Node& world);
 
 // The toasts and bursts of a release. It covers `screen`.
 TileEffects& AddTileEffects(Node& screen);
+
+// On a pale plate, so that an icon stands out from a card of its own colour.
+Image& AddCategoryIcon(Node& parent, const Placement& placement);
 
 }  // namespace tandrel

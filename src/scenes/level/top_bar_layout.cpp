@@ -2,6 +2,7 @@
 
 #include "puzzle/hearts/heart_ui.h"
 #include "puzzle/link/link_ui.h"
+#include "scenes/level/board_layout.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/top_bar_ui.h"
 
@@ -82,7 +83,7 @@ Prefab<NodeUI> NodePrefab(Vec2 size) {
         .wordText = AddText(node, Fill(12, 6, 12, 6 + kLip), "", kWhite, wordStyle),
         .stackFace = stack,
         .stackText = AddText(stack, Centered({38, 0}, {110, 100}), "", kWhite, LightStyle(42)),
-        .icon = AddImage(stack, Centered({-54, 0}, Vec2{64}), ""),
+        .icon = AddCategoryIcon(stack, Centered({-56, 0}, Vec2{76})),
     });
   };
 }
@@ -98,7 +99,7 @@ CategoryInfoUI& AddCategoryPill(Node& holder) {
   return holder.Add<CategoryInfoUI>(CategoryInfoUI::View{
       .categoryInfoColor = pill,
       .categoryInfoText = AddText(face, Fill(130, 0, 60, 0), "", kWhite, LightStyle(Theme::kBodyText)),
-      .categoryInfoIcon = AddImage(face, At(Anchor::Left, {76, 0}, Vec2{62}), ""),
+      .categoryInfoIcon = AddCategoryIcon(face, At(Anchor::Left, {76, 0}, Vec2{68})),
   });
 }
 
