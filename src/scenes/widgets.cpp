@@ -208,10 +208,9 @@ TextField& AddTextField(Node& parent, std::string name, const Placement& placeme
                         .align = TextAlign::Left,
                         .verticalAlign = settings.isMultiline ? VerticalAlign::Top : VerticalAlign::Middle,
                         .wrap = settings.isMultiline};
-  // The margin keeps the mask off letters that reach beyond their place.
-  const Placement inside = Fill(4, 0, 4, 0);
-  Text& hint = AddText(window, inside, std::move(placeholder), Theme::kFaintInk, style);
-  Text& text = AddText(window, inside, "", Theme::kInk, style);
+  // The margins keep the mask off letters that reach beyond their place, and the caret off the placeholder.
+  Text& hint = AddText(window, Fill(16, 0, 4, 0), std::move(placeholder), Theme::kFaintInk, style);
+  Text& text = AddText(window, Fill(4, 0, 4, 0), "", Theme::kInk, style);
   Node& caret = AddPanel(window, Centered({0, 0}, {5, style.size}), Theme::kBlue, kFullyRound).GetNode();
   return node.Add<TextField>(TextField::View{.text = text, .placeholder = hint, .caret = caret}, settings);
 }

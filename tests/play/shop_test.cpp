@@ -456,6 +456,20 @@ TEST(Gifts, OneFreeAndTenRewardedClaimsLastUntilMidnight) {
   EXPECT_EQ(Coins(game), 2800);
 }
 
+TEST(WelcomeOffer, WaitsForTheNextTimeHomeWhileAnotherPopupIsOpen) {
+  Scenario scenario = AtLevel(30);
+  scenario.hasWelcomeOffer = true;
+  scenario.stored.erase("StarHuntInfoPopupSeen");
+  Game game(scenario);
+  game.Wait(5s);
+  EXPECT_TRUE(game.Look().HasPopup("StarHuntInfoPopup"));
+  EXPECT_FALSE(game.Look().HasPopup("WelcomeOfferPopup"));
+
+  game.Restart();
+  game.Wait(5s);
+  EXPECT_THAT(game.Look().popups, ElementsAre("WelcomeOfferPopup"));
+}
+
 TEST(WelcomeOffer, ComesAtHomeEveryHalfHourUntilItIsBought) {
   Scenario scenario = AtLevel(7);
   scenario.hasWelcomeOffer = true;

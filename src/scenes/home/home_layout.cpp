@@ -88,7 +88,8 @@ HomeLayout BuildHome(const MainLayout& layout) {
   CanvasGroup& starHuntCard = AddSlot(main, "StarHuntCard", {kCardX, 0}, HomeLayout::kCardSize);
   CanvasGroup& quests = AddSlot(main, "DailyQuests", {0, QuestsY()}, QuestsSize());
 
-  const ButtonWidget play = AddButton(main, "play", At(Anchor::Bottom, {0, 550}, PlayButtonSize()), Theme::kGreen);
+  const ButtonWidget play =
+      AddButton(main, "play", At(Anchor::Bottom, {0, 550}, PlayButtonSize()), Theme::kGreen);
   Text& levelName = AddLightText(play.face, Fill(50, 0, 50, 0), "", Theme::kTitleText + 12);
 
   const CoinCounterWidget coins = AddCoinCounter(main);

@@ -46,7 +46,10 @@ LogoEntry& AddLoadingView(Node& root) {
   AddStreaks(center);
   Node& logo = AddImage(center, Centered({0, 0}, kLogoSize), "logo").GetNode();
 
-  return canvas.Add<LogoEntry>(LogoEntry::View{.logo = logo, .rays = rays, .indicator = AddIndicator(canvas), .curtain = AddPageBackground(canvas).Add<CanvasGroup>(0.0f)});
+  return canvas.Add<LogoEntry>(LogoEntry::View{.logo = logo,
+                                               .rays = rays,
+                                               .indicator = AddIndicator(canvas),
+                                               .curtain = AddPageBackground(canvas).Add<CanvasGroup>(0.0f)});
 }
 
 }  // namespace tandrel

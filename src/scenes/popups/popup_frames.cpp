@@ -21,8 +21,8 @@ PopupFrame Furnish(BasePopup::View view, const PopupFrameStyle& style, float rad
   Node& panel = view.popup;
   AddHeader(panel, style.headerColor, radius);
   const float middle = -kPopupHeaderHeight / 2 + 4;
-  Text& title = AddLightText(panel, Across(Anchor::Top, middle, 120, 2 * kCloseInset - 10), style.title,
-                             kTitleSize);
+  Text& title =
+      AddLightText(panel, Across(Anchor::Top, middle, 120, 2 * kCloseInset - 10), style.title, kTitleSize);
   Node& content = panel.AddChild("content", Fill(0, kPopupHeaderHeight, 0, 0));
   std::optional<ButtonWidget> close;
   if (style.hasCloseButton) close.emplace(AddCloseButton(panel, Anchor::TopRight, {-kCloseInset, middle}));

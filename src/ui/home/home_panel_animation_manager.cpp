@@ -193,7 +193,8 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
 
   co_await WaitUntil([] { return !LiveOpsManager::Instance()->IsSpendStarAnimPlaying(); });
   co_await WaitUntil([] { return !DailyQuestsUI::Instance()->IsProgressAnimationPlaying(); });
-  ShopManager::Instance()->TryToShowWelcomeOfferPopup();
+  // Rather than cover another popup, the offer waits for the next time home.
+  if (!ReferenceHolder::UIManager->IsPopupOpen()) ShopManager::Instance()->TryToShowWelcomeOfferPopup();
 }
 
 void HomePanelAnimationManager::AnimateBottomLine() {
