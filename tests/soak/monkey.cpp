@@ -23,6 +23,7 @@ namespace {
 constexpr int kMoodCount = 5;
 constexpr std::size_t kDiaryLength = 40;
 constexpr int kFramesBetweenLooks = 12;
+constexpr int kFramesToRest = 150;
 // Start-up can meet two stalls in a row.
 constexpr Seconds kLongestWait = 2 * Weather::kStallTime + 10s;
 constexpr int kMostSensibleSteps = 1500;
@@ -95,6 +96,23 @@ void Monkey::WinALevel() {
   }
   Settle();
   referee.CheckMove();
+}
+
+Sight Monkey::GoHome() {
+  for (int step = 0; step < kMostSensibleSteps; ++step) {
+    Wait(kFramesToRest);
+    Settle();
+    const Sight sight = game.Look();
+    if (sight.HasButton("play")) {
+      Wait(kFramesToRest);
+      if (game.Look().HasButton("play")) return game.Look();
+    } else if (const Sight::Control* home = sight.FindButton("home")) {
+      Tap(*home);
+    } else {
+      TakeSensibleStep();
+    }
+  }
+  throw std::runtime_error("home could not be reached");
 }
 
 std::string Monkey::Diary() const {
@@ -259,7 +277,7 @@ void Monkey::Settle() {
   Note("settle");
   Release();
   // A way on that is open for a moment proves little.
-  if (Chance(15)) Wait(150);
+  if (Chance(15)) Wait(kFramesToRest);
   const Seconds end = TimePlayed() + kLongestWait;
   while (true) {
     const std::string obstacle = Referee::FindObstacle(game.Look());

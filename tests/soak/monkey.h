@@ -22,6 +22,8 @@ class Monkey {
   void Play(Seconds duration);
   // Plays sensibly, from wherever the game stands, until the stored level has risen.
   void WinALevel();
+  // From a won level or the start of the game. Tells what home shows when all has come to rest.
+  Sight GoHome();
 
   Seconds TimePlayed() const { return frames * kFrame; }
   const std::set<std::string>& Reached() const { return referee.Reached(); }

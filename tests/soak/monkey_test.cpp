@@ -81,6 +81,17 @@ std::set<std::string> EventNames(const Game& game) {
   return names;
 }
 
+// The buttons in their places, and the texts but for the countdowns.
+std::vector<std::string> Describe(const Sight& sight) {
+  std::vector<std::string> lines = sight.texts;
+  std::erase_if(lines, [](const std::string& text) {
+    return testing::Value(text, testing::ContainsRegex("[0-9][:dhms]"));
+  });
+  for (const auto& [name, position] : sight.buttons)
+    lines.push_back(fmt::format("{} at {:.0f} {:.0f}", name, position.x, position.y));
+  return lines;
+}
+
 class MonkeyRun : public SoakTest {};
 
 TEST_P(MonkeyRun, BreaksNothing) {
@@ -98,6 +109,11 @@ TEST_P(MonkeyRun, BreaksNothing) {
   try {
     monkey.Play(kRunTime);
     monkey.WinALevel();
+
+    // Whatever went before must have left no trace that a new start would not show as well.
+    const auto played = Describe(monkey.GoHome());
+    game.Restart();
+    EXPECT_THAT(played, testing::ContainerEq(Describe(monkey.GoHome()))) << state.name;
   } catch (const std::runtime_error& fault) {
     FAIL() << fmt::format("From \"{}\": {}.\n{}\nOn screen: {}", state.name, fault.what(), monkey.Diary(),
                           game.Look().ToJson());
