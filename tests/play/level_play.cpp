@@ -7,7 +7,6 @@
 
 #include "engine/core/strings.h"
 #include "foundation/reference_holder.h"
-#include "levels/solver.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/line_of_sight.h"
 #include "puzzle/hearts/health_controller.h"
@@ -34,18 +33,6 @@ Layout LayoutOf(const Sight& sight) {
     }
   }
   return layout;
-}
-
-// The chains that clear the board, or else any one link, or none.
-std::vector<Chain> PlanMoves(const Sight& sight) {
-  const Layout layout = LayoutOf(sight);
-  if (const auto solution = Solve(layout)) return *solution;
-  const BoardState state(layout);
-  for (CellSet tiles = state.Tiles(); tiles != 0;) {
-    const int cell = PopCell(tiles);
-    if (CellSet partners = state.Partners(cell)) return {{CellAt(cell), CellAt(PopCell(partners))}};
-  }
-  return {};
 }
 
 // The first two tiles that see each other and whose categories suit.
@@ -164,11 +151,21 @@ void LoseAllHearts(Game& game) {
   game.WaitForButton("revive");
 }
 
+std::vector<Chain> PlanMoves(const Layout& layout) {
+  if (const auto solution = Solve(layout)) return *solution;
+  const BoardState state(layout);
+  for (CellSet tiles = state.Tiles(); tiles != 0;) {
+    const int cell = PopCell(tiles);
+    if (CellSet partners = state.Partners(cell)) return {{CellAt(cell), CellAt(PopCell(partners))}};
+  }
+  return {};
+}
+
 void PlayToWin(Game& game) {
   constexpr int kMaxRounds = 100;
   for (int round = 0; round < kMaxRounds; ++round) {
     game.WaitUntil([&] { return game.Look().state == "Play" && game.Look().popups.empty(); });
-    const std::vector<Chain> chains = PlanMoves(game.Look());
+    const std::vector<Chain> chains = PlanMoves(LayoutOf(game.Look()));
     for (const Chain& chain : chains) Link(game, chain);
     if (game.Look().tiles.empty() && ReferenceHolder::GridManager->InventoryCount() == 0) return;
     if (!chains.empty()) continue;

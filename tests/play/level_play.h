@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/solver.h"
 #include "play/game.h"
 #include "puzzle/content/level_data.h"
 
@@ -39,6 +40,8 @@ void MakeWrongLink(Game& game);
 void LoseAllHearts(Game& game);
 // Links two words of a category that has more, which leaves a stack.
 void LinkAPair(Game& game);
+// The chains that clear the board, or else any one link, or none.
+std::vector<Chain> PlanMoves(const Layout& layout);
 // Plays on, with the word bank where it is needed, until the release that wins.
 void PlayToWin(Game& game);
 
