@@ -151,8 +151,8 @@ void LoseAllHearts(Game& game) {
   game.WaitForButton("revive");
 }
 
-std::vector<Chain> PlanMoves(const Layout& layout) {
-  if (const auto solution = Solve(layout)) return *solution;
+std::vector<Chain> PlanMoves(const Layout& layout, std::size_t maxBoards) {
+  if (const auto solution = Solve(layout, maxBoards)) return *solution;
   const BoardState state(layout);
   for (CellSet tiles = state.Tiles(); tiles != 0;) {
     const int cell = PopCell(tiles);

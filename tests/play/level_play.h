@@ -41,7 +41,7 @@ void LoseAllHearts(Game& game);
 // Links two words of a category that has more, which leaves a stack.
 void LinkAPair(Game& game);
 // The chains that clear the board, or else any one link, or none.
-std::vector<Chain> PlanMoves(const Layout& layout);
+std::vector<Chain> PlanMoves(const Layout& layout, std::size_t maxBoards = SIZE_MAX);
 // Plays on, with the word bank where it is needed, until the release that wins.
 void PlayToWin(Game& game);
 

@@ -55,6 +55,29 @@ TEST(OutOfHearts, NineHundredCoinsBuyAllHeartsAndTheLevelCanStillBeWon) {
   EXPECT_EQ(game.Events("level_end").back()["ego_heart"], 0);
 }
 
+TEST(OutOfHearts, AReviveIsPaidBackOnceIfItsLevelIsCutShort) {
+  const auto quit = [](Game& game) {
+    for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
+  };
+  const std::pair<void (*)(Game&), int> endings[]{
+      {[](Game& game) { game.KillAndRestart(); }, 900}, {PlayToWin, 0}, {LoseAllHearts, 0}, {quit, 0}};
+  for (const auto& [end, coins] : endings) {
+    Game game(SmallBoard());
+    game.Store().SetInt("PlayerCoin", 900);
+    EnterLevel(game);
+    LoseAllHearts(game);
+    game.Tap("revive");
+    WaitForPlay(game);
+    end(game);
+
+    for (int start = 0; start < 2; ++start) {
+      game.Restart();
+      game.WaitForButton("play");
+      EXPECT_EQ(game.Store().GetInt("PlayerCoin"), coins);
+    }
+  }
+}
+
 TEST(OutOfHearts, OneCoinTooFewOpensTheShopAndTheOfferStandsAfterIt) {
   Game game(SmallBoard());
   game.Store().SetInt("PlayerCoin", 899);

@@ -14,6 +14,8 @@ constexpr Seconds kLongestErrand = 3min;
 constexpr Seconds kGlanceTime = 0.2s;
 // A completed stack keeps its cell for this long.
 constexpr Seconds kLeavingTime = 0.6s;
+// The positions that it thinks through for a move.
+constexpr std::size_t kForesight = 1000;
 constexpr Vec2 kBesideTheBoard{540, 20};
 
 // The first of these that is in reach leads on.
@@ -147,9 +149,9 @@ std::vector<Chain> Bot::Plan(const Sight& sight) const {
     // Nothing tells which categories have words in the bank, so it first counts on none of them leaving.
     Layout cautious = layout;
     cautious.bank = CategoriesOf(sight);
-    if (const auto chains = Solve(cautious)) return *chains;
+    if (const auto chains = Solve(cautious, kForesight)) return *chains;
   }
-  return PlanMoves(layout);
+  return PlanMoves(layout, kForesight);
 }
 
 }  // namespace tandrel

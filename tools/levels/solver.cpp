@@ -31,9 +31,11 @@ std::optional<Link> FirstLinkToComplete(const BoardState& board, int cell) {
 // only pairs to search.
 class Search {
  public:
+  explicit Search(std::size_t maxBoards) : maxBoards(maxBoards) {}
+
   bool Clear(const BoardState& board) {
     if (board.IsMerged()) return true;
-    if (!visited.insert(board.Tiles()).second) return false;
+    if (visited.size() >= maxBoards || !visited.insert(board.Tiles()).second) return false;
 
     for (const Link link : LinksOf(board)) {
       BoardState next = board;
@@ -60,14 +62,15 @@ class Search {
     return found;
   }
 
+  std::size_t maxBoards;
   std::unordered_set<CellSet> visited;
 };
 
 }  // namespace
 
-std::optional<std::vector<Chain>> Solve(const Layout& layout) {
+std::optional<std::vector<Chain>> Solve(const Layout& layout, std::size_t maxBoards) {
   BoardState board(layout);
-  Search search;
+  Search search(maxBoards);
   if (!search.Clear(board)) return std::nullopt;
 
   // Tiles stay until the finger lifts, so a link extends a chain only if it was open when the chain began.

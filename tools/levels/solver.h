@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@ using Chain = std::vector<Vec2i>;
 
 // Chains that clear the board with no shuffle, leaving one tile of each category that has words in the bank.
 // None when there are no such chains. The board may be one in mid-game, with holes and stacks.
-std::optional<std::vector<Chain>> Solve(const Layout& layout);
+// To rule a large one out can take minutes; `maxBoards` gives the search up after so many positions.
+std::optional<std::vector<Chain>> Solve(const Layout& layout, std::size_t maxBoards = SIZE_MAX);
 
 }  // namespace tandrel

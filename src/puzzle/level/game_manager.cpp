@@ -419,6 +419,7 @@ void GameManager::CheckForStuckBoard() {
 
 void GameManager::RecordWin() {
   gameState = GameState::Stop;
+  RevivePopup::SettleRevive();
   if (isDailyLevel) {
     ReferenceHolder::LevelManager->dailyChallengesProgress.AddToCompletedDates(dailyLevelDate);
     onDailyLevelCompleted();
@@ -464,6 +465,7 @@ void GameManager::HaltPlay() {
 
 void GameManager::FailLevel() {
   HaltPlay();
+  RevivePopup::SettleRevive();
   SendLevelEndFirebaseEvent(LevelStatus::fail);
   PlaySound(SoundType::LevelFail);
 }

@@ -48,7 +48,7 @@ void OutOfLivesPopup::OnClickMoreLivesButton() {
 }
 
 void OutOfLivesPopup::OnClickMoreLivesCoinButton() {
-  if (!TrySpend(kPrice)) return;
+  if (!TryPayForRevive()) return;
   GameManager& game = *ReferenceHolder::GameManager;
   HideBandPopupAfterAd();
   game.RefillHealth();
