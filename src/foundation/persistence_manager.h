@@ -18,7 +18,8 @@ inline std::string Load(std::string_view key) {
 }
 
 // Progress. Flags are 0 or 1.
-inline constexpr StoredInt PlayerLevel{"PlayerLevel", 1, ReportPlayerLevel};
+inline constexpr StoredInt PlayerLevel{
+    .key = "PlayerLevel", .fallback = 1, .afterWrite = ReportPlayerLevel, .least = 1};
 inline constexpr StoredInt DailyLevel{"DailyLevel", 1};
 inline constexpr StoredText LevelsFolder{"LevelsFolder"};
 inline constexpr StoredInt TutorialSceneCompleted{"TutorialSceneCompleted"};

@@ -15,7 +15,7 @@ constexpr const char* kPassive = "passive";
 }  // namespace
 
 int StoredInt::Get() const {
-  return Settings().GetInt(key, fallback);
+  return std::max(Settings().GetInt(key, fallback), least);
 }
 
 void StoredInt::Set(int value) const {

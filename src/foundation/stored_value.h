@@ -15,6 +15,8 @@ struct StoredInt {
   std::string_view key;
   int fallback = 0;
   void (*afterWrite)() = nullptr;
+  // Anything lower can only come from a damaged file, and reads as this.
+  int least = 0;
 };
 
 struct StoredFloat {

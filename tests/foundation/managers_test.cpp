@@ -118,6 +118,16 @@ TEST_F(ManagersTest, EverySoundHasARecipe) {
   for (const std::string& name : device.sounds) EXPECT_TRUE(Resources::LoadText("Sounds/" + name)) << name;
 }
 
+TEST_F(ManagersTest, ADamagedCountReadsAsTheLeastThatCanBePlayed) {
+  settings.SetInt("PlayerCoin", INT_MIN);
+  settings.SetInt("PlayerLevel", 0);
+
+  PersistenceManager::Coin.Add(100);
+
+  EXPECT_EQ(PersistenceManager::Coin.Get(), 100);
+  EXPECT_EQ(PersistenceManager::PlayerLevel.Get(), 1);
+}
+
 TEST_F(ManagersTest, WritesOfCoinsAndLevelAreAnnouncedAfterTheyAreStored) {
   const Trackable owner;
   std::vector<int> heard;

@@ -30,9 +30,15 @@ std::vector<std::string_view> WaysTo(Bot::Goal goal) {
   }
 }
 
+// A lesson lights up the tiles that it wants touched.
+bool IsLesson(const Sight& sight) {
+  return sight.scene == "TutorialScene" || !std::ranges::all_of(sight.tiles, &Sight::Tile::selectable);
+}
+
 bool IsPlayable(const Sight& sight) {
-  return sight.state == "Play" && sight.input && sight.popups.empty() && !sight.HasButton("close") &&
-         (!sight.tiles.empty() || sight.HasButton("word-bank"));
+  // Without its buttons the board is under an ad, unless it is giving a lesson.
+  return sight.state == "Play" && sight.input && sight.popups.empty() &&
+         (sight.HasButton("hint") ? !sight.tiles.empty() || sight.HasButton("word-bank") : IsLesson(sight));
 }
 
 std::vector<int> CategoriesOf(const Sight& sight) {
@@ -126,10 +132,8 @@ void Bot::Act(Goal goal, const Sight& sight) {
 }
 
 void Bot::Play(const Sight& sight) {
-  // A lesson lights up the tiles that it wants touched.
-  const std::vector<Vec2i> lit = Selectable(game);
-  if (sight.scene == "TutorialScene" || lit.size() < sight.tiles.size()) {
-    if (!lit.empty()) Link(game, lit);
+  if (IsLesson(sight)) {
+    if (const std::vector<Vec2i> lit = Selectable(game); !lit.empty()) Link(game, lit);
     game.Wait(kGlanceTime);
   } else if (const auto chains = Plan(sight); !chains.empty()) {
     Link(game, chains.front());

@@ -114,7 +114,8 @@ void Referee::CheckCounts() const {
         DailyRewardedRight, DailyChallengesTrophyCount, CompletedLevelsQuestCurrentValue,
         FirstTryWinsQuestCurrentValue, PlayTimeMinutesCurrentValue, StarHuntOps::GiftLevel,
         StarHuntOps::CurrentStarCount, StarHuntOps::SpendStarCount}) {
-    if (count.Get() < 0) throw std::runtime_error(fmt::format("{} is {}", count.key, count.Get()));
+    if (const int stored = Settings().GetInt(count.key); stored < 0)
+      throw std::runtime_error(fmt::format("{} is {}", count.key, stored));
   }
 }
 

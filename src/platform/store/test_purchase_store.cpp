@@ -1,6 +1,7 @@
 #include "platform/store/test_purchase_store.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -75,7 +76,8 @@ std::vector<Purchase> TestPurchaseStore::PendingPurchases() const {
 int TestPurchaseStore::SalesCount() const {
   int count = 0;
   ReadField(file.Content(), "sales_count", count);
-  return count;
+  // A damaged file must leave room for the next number.
+  return std::clamp(count, 0, std::numeric_limits<int>::max() - 1);
 }
 
 void TestPurchaseStore::Save(int salesCount, const std::vector<Purchase>& pending) {
