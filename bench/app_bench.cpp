@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/build_info.h"
-#include "driver/driver.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/core/files.h"
 #include "platform/sqlite_settings_store.h"
@@ -9,26 +8,6 @@
 
 namespace tandrel {
 namespace {
-
-// The counter is game time over real time.
-void DriverSecond(benchmark::State& state) {
-  const TempFolder folder;
-  Driver::Setup setup;
-  setup.options.dataFolder = folder.Path();
-  setup.utcNow = DateTime(2027, 3, 5, 12);
-  Driver driver(setup);
-  driver.Store().SetInt("TutorialSceneCompleted", 1);
-  driver.Wait(3s);
-  if (const Sight sight = driver.Look(); sight.HasButton("accept")) {
-    driver.Press(sight.FindButton("accept")->position);
-    driver.Release();
-  }
-  driver.Wait(10s);
-  state.SetLabel(driver.Look().scene);
-  for ([[maybe_unused]] auto iteration : state) driver.Wait(1s);
-  state.counters["speed"] = {1, benchmark::Counter::kIsIterationInvariantRate};
-}
-BENCHMARK(DriverSecond)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void CommitChangedSettings(benchmark::State& state) {
   const TempFolder folder;

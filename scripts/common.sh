@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Debian 12's names.
 build_packages=(
   clang-19 lld-19 cmake ninja-build ccache pkgconf
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libdbus-1-dev libgl1-mesa-dri xdg-utils
+  libsdl2-dev libsdl2-image-dev libdbus-1-dev libgl1-mesa-dri xdg-utils
   libfreetype-dev libharfbuzz-dev libutf8proc-dev libre2-dev
   libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-quicksand fonts-noto-color-emoji fonts-dejavu-core

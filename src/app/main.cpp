@@ -21,6 +21,9 @@ constexpr const char* kTitle = "Tandrel";
 constexpr std::chrono::nanoseconds kFramePeriod = std::chrono::nanoseconds(1s) / 60;
 // After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr Seconds kLongestFrame{0.1};
+// A screen that has been still for this many frames is updated less often, until it changes or is touched.
+constexpr int kFramesBeforeDozing = 90;
+constexpr std::chrono::milliseconds kDozingFramePeriod{80};
 // How often a paused game looks for reminders that are due or were clicked.
 constexpr std::chrono::milliseconds kReminderPeriod{500};
 
@@ -49,11 +52,16 @@ std::uint64_t FreshSeed() {
 
 void RunWhileFocused(Application& application, Display& display, WindowEvents& events) {
   FramePacer pacer;
+  int stillFrames = 0;
   do {
     application.RunFrame(pacer.BeginFrame(), events.NextFrame());
-    display.Present();
-    pacer.SleepUntilNextFrame();
-    events.Poll();
+    stillFrames = display.Present() ? 0 : stillFrames + 1;
+    if (stillFrames < kFramesBeforeDozing) {
+      pacer.SleepUntilNextFrame();
+      events.Poll();
+    } else if (events.Await(kDozingFramePeriod)) {
+      stillFrames = 0;
+    }
   } while (events.HasFocus() && !events.IsQuitRequested());
 }
 

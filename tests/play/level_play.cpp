@@ -161,12 +161,15 @@ std::vector<Chain> PlanMoves(const Layout& layout, std::size_t maxBoards) {
   return {};
 }
 
-void PlayToWin(Game& game) {
+void PlayToWin(Game& game, Seconds pauseBeforeLink) {
   constexpr int kMaxRounds = 100;
   for (int round = 0; round < kMaxRounds; ++round) {
     game.WaitUntil([&] { return game.Look().state == "Play" && game.Look().popups.empty(); });
     const std::vector<Chain> chains = PlanMoves(LayoutOf(game.Look()));
-    for (const Chain& chain : chains) Link(game, chain);
+    for (const Chain& chain : chains) {
+      game.Wait(pauseBeforeLink);
+      Link(game, chain);
+    }
     if (game.Look().tiles.empty() && ReferenceHolder::GridManager->InventoryCount() == 0) return;
     if (!chains.empty()) continue;
 

@@ -43,7 +43,7 @@ void LinkAPair(Game& game);
 // The chains that clear the board, or else any one link, or none.
 std::vector<Chain> PlanMoves(const Layout& layout, std::size_t maxBoards = SIZE_MAX);
 // Plays on, with the word bank where it is needed, until the release that wins.
-void PlayToWin(Game& game);
+void PlayToWin(Game& game, Seconds pauseBeforeLink = 0s);
 
 // Waits until an introduction asks for a tap, and taps beside the board.
 void TapToContinue(Game& game);

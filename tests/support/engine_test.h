@@ -23,6 +23,7 @@ class LogRecorder : public Trackable {
   LogRecorder();
 
   std::vector<std::string> Lines(LogType type) const;
+  void Clear() { messages.clear(); }
 
  private:
   std::vector<LogMessage> messages;

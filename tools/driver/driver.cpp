@@ -78,10 +78,14 @@ void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     if (const auto& http = Platform::Current().http) http->AwaitAnswers(kServerPatience);
     MoveClock(kFrameTime);
-    application->RunFrame(kFrameTime, input);
+    RunFrame();
     input.wheel = 0;
     input.keystrokes.clear();
   }
+}
+
+void Driver::RunFrame() {
+  application->RunFrame(kFrameTime, input);
 }
 
 void Driver::Wait(Seconds duration) {

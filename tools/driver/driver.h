@@ -66,6 +66,8 @@ class Driver {
   void Quit();
 
  protected:
+  // The game's own part of every frame but a run's first, for a benchmark to wrap.
+  virtual void RunFrame();
   // Ends the run without its quit hooks and without a commit.
   void Discard();
 

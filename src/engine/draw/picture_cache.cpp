@@ -21,6 +21,9 @@ constexpr float kOversampling = 0.65f;
 constexpr float kMaxOversampledPixels = 24;
 
 constexpr int kMaxArtSize = 1000;
+// Art with this attribute has no sharp edge to lose, so a small picture serves for any size.
+constexpr std::string_view kBlurredMark = "data-blurred=";
+constexpr int kMaxBlurredArtSize = 128;
 constexpr int kMaxFontSize = 320;
 constexpr int kMaxCornerSize = 256;
 
@@ -62,14 +65,18 @@ PictureCache::SpriteSource& PictureCache::Source(const Sprite& sprite) {
   if (!isNew) return source;
 
   std::optional<Vec2> size;
+  int maxSize = kMaxArtSize;
   if (isEmoji) {
     source.emoji = FindEmoji(sprite.name);
     if (source.emoji.index != 0) size = GlyphBounds(source.emoji).Size();
   } else {
-    size = SvgSize(ReadArt(sprite.name));
+    const std::string svg = ReadArt(sprite.name);
+    size = SvgSize(svg);
+    if (svg.find(kBlurredMark) != std::string::npos) maxSize = kMaxBlurredArtSize;
   }
   if (size) {
     source.aspect = size->x / size->y;
+    source.maxWidth = static_cast<int>(std::ceil(static_cast<float>(maxSize) * std::min(source.aspect, 1.0f)));
   } else {
     Log::Error("There is no picture \"{}\".", sprite.name);
   }
@@ -80,8 +87,7 @@ const AtlasPicture& PictureCache::SpriteAt(const Sprite& sprite, float width) {
   SpriteSource& source = Source(sprite);
   if (sprite.kind == Sprite::Kind::Emoji) return GlyphAt(source.emoji, width / kEmojiBounds.Width());
 
-  const int pixels =
-      RasterSize(width, static_cast<int>(std::ceil(kMaxArtSize * std::min(source.aspect, 1.0f))));
+  const int pixels = RasterSize(width, source.maxWidth);
   const auto [entry, isNew] = source.byWidth.try_emplace(pixels);
   if (isNew) {
     entry->second = StorePicture(RasterizeSvg(ReadArt(sprite.name), pixels),

@@ -53,6 +53,7 @@ class PictureCache {
  private:
   struct SpriteSource {
     float aspect = 0;
+    int maxWidth = 0;
     Glyph emoji;
     std::map<int, AtlasPicture> byWidth;
   };

@@ -119,8 +119,8 @@ std::unique_ptr<Display> Display::Offscreen(Vec2i screenSize) {
   return std::unique_ptr<Display>(new Display(std::move(state)));
 }
 
-void Display::Present() {
-  state->Scene().Present();
+bool Display::Present() {
+  return state->Scene().Present();
 }
 
 void Display::Invalidate() {

@@ -16,8 +16,9 @@ class Display {
   static std::unique_ptr<Display> Offscreen(Vec2i screenSize);
   ~Display();
 
-  // Draws nothing when nothing has changed since the last time, unless `Invalidate` was called.
-  void Present();
+  // Draws nothing when nothing has changed since the last time, unless `Invalidate` was called. Tells
+  // whether it drew.
+  bool Present();
   void Invalidate();
   // Asks the desktop to bring the window to the front.
   void Raise();

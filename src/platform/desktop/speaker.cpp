@@ -1,44 +1,50 @@
 #include "platform/desktop/speaker.h"
 
-#include <SDL_mixer.h>
-
+#include "engine/audio/mixer.h"
 #include "engine/audio/synthesiser.h"
 #include "platform/desktop/sdl_subsystem.h"
 
 namespace tandrel {
 namespace {
 
-constexpr int kBufferSamples = 512;
-constexpr int kSimultaneousSounds = 16;
+constexpr int kBufferSamples = 1024;
 
 }  // namespace
 
 class Speaker::Output {
  public:
-  Output()
-      : isOpen(audio.IsRunning() && Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1,
-                                                        kBufferSamples, nullptr, 0) == 0) {
-    if (isOpen) Mix_AllocateChannels(kSimultaneousSounds);
+  Output() {
+    SDL_AudioSpec format{};
+    format.freq = AudioClip::kSampleRate;
+    format.format = AUDIO_S16SYS;
+    format.channels = 1;
+    format.samples = kBufferSamples;
+    format.callback = Fill;
+    format.userdata = &mixer;
+    if (audio.IsRunning()) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (IsOpen()) SDL_PauseAudioDevice(device, 0);
   }
   ~Output() {
-    if (isOpen) Mix_CloseAudio();
+    if (IsOpen()) SDL_CloseAudioDevice(device);
   }
 
-  bool IsOpen() const { return isOpen; }
+  bool IsOpen() const { return device != 0; }
+
+  void Play(const AudioClip& clip) {
+    SDL_LockAudioDevice(device);
+    mixer.Play(clip);
+    SDL_UnlockAudioDevice(device);
+  }
 
  private:
+  // Runs on SDL's audio thread, with the device locked.
+  static void Fill(void* mixer, Uint8* bytes, int byteCount) {
+    static_cast<Mixer*>(mixer)->Fill({reinterpret_cast<std::int16_t*>(bytes), byteCount / sizeof(std::int16_t)});
+  }
+
   SdlSubsystem audio{SDL_INIT_AUDIO};
-  bool isOpen;
-};
-
-struct Speaker::Chunk {
-  explicit Chunk(const Sound& sound) : clip(LoadSound(sound)) {}
-
-  AudioClip clip;
-  Mix_Chunk forMixer{.allocated = 0,
-                     .abuf = reinterpret_cast<Uint8*>(clip.samples.data()),
-                     .alen = static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)),
-                     .volume = MIX_MAX_VOLUME};
+  Mixer mixer;
+  SDL_AudioDeviceID device = 0;
 };
 
 Speaker::Speaker() {
@@ -51,9 +57,9 @@ void Speaker::Play(const Sound& sound) {
   const bool isReady =
       output.valid() && output.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   if (!isReady || !output.get()->IsOpen()) return;
-  auto& chunk = chunks[sound.name];
-  if (!chunk) chunk = std::make_unique<Chunk>(sound);
-  Mix_PlayChannel(-1, &chunk->forMixer, 0);
+  const auto [entry, isNew] = clips.try_emplace(sound.name);
+  if (isNew) entry->second = LoadSound(sound);
+  output.get()->Play(entry->second);
 }
 
 void Speaker::SetSuspended(bool isSuspended) {

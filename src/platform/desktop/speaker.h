@@ -22,9 +22,8 @@ class Speaker {
 
  private:
   class Output;
-  struct Chunk;
 
-  std::map<std::string, std::unique_ptr<Chunk>> chunks;
+  std::map<std::string, AudioClip> clips;
   std::shared_future<std::unique_ptr<Output>> output;
 };
 
