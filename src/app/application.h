@@ -25,7 +25,7 @@ class Application {
 
   // Reads the configuration, claims the data folder and opens the settings store. Throws
   // `std::runtime_error` with one line for the player when the game cannot run.
-  explicit Application(Options options);
+  explicit Application(Options chosen);
 
   // The first frame after it builds the loading scene.
   void Start(Launch launch);
@@ -34,7 +34,6 @@ class Application {
   // All of a frame but the drawing.
   void RunFrame(Seconds frameTime, const InputFrame& input);
 
-  bool IsPaused() const { return isPaused; }
   void Pause();
   // To be called now and then during a pause. Tells whether the player has tapped a reminder.
   bool DeliverReminders();

@@ -32,4 +32,8 @@ void SoundManager::PlaySound(const Sound& clip, bool force) {
   if (force || SettingsManager::IsSoundActive()) Platform::Current().device->Play(clip);
 }
 
+void PlaySound(SoundType type) {
+  SoundManager::Instance()->PlaySound(type);
+}
+
 }  // namespace tandrel

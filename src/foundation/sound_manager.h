@@ -34,4 +34,7 @@ class SoundManager : public Singleton<SoundManager> {
   void PlaySound(const Sound& clip, bool force = false);
 };
 
+// Through the scene's manager.
+void PlaySound(SoundType type);
+
 }  // namespace tandrel

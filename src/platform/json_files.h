@@ -26,7 +26,7 @@ class JsonLinesFile {
 // One JSON object. A file that is absent or damaged reads as an empty one.
 class JsonObjectFile {
  public:
-  explicit JsonObjectFile(std::filesystem::path path);
+  explicit JsonObjectFile(std::filesystem::path file);
 
   const nlohmann::json& Content() const { return content; }
   // These touch the disk only when something changes.

@@ -36,7 +36,7 @@ class SettingsStore {
 
  private:
   template <typename T>
-  T GetAs(std::string_view key, T fallback) const {
+  T GetAs(std::string_view key, const T& fallback) const {
     const T* value = std::get_if<T>(Find(key));
     return value ? *value : fallback;
   }

@@ -15,7 +15,7 @@ class SqliteSettingsStore : public SettingsStore {
  public:
   // A damaged file is moved aside. One that is sound but cannot be read throws, because a game that started
   // afresh would later write over the player's progress.
-  explicit SqliteSettingsStore(std::string path);
+  explicit SqliteSettingsStore(std::string file);
 
   const Value* Find(std::string_view key) const override;
   void Set(std::string_view key, Value value) override;

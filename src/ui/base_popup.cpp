@@ -18,12 +18,12 @@ CanvasGroup& Overlay() {
 }
 
 void PlayWhoosh() {
-  SoundManager::Instance()->PlaySound(SoundType::Whoosh);
+  PlaySound(SoundType::Whoosh);
 }
 
 // The y at which a centred panel of that height is just out of sight.
 float AboveScreen(float height) {
-  return height / 2 + static_cast<float>(Screen::Height() / 2);
+  return (height + Screen::Size().y) / 2;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ UIManager::UIManager(View view) : view(std::move(view)) {
 void UIManager::Awake() {
   screens = view.screenRoot.GetAll<BaseScreen>();
   popups = view.popupRoot.GetAll<BasePopup>();
-  view.bannerBackground.SetHeight(static_cast<float>(Screen::Height() / 2));
+  view.bannerBackground.SetHeight(Screen::Size().y / 2);
 }
 
 bool UIManager::IsGameScene() const {
@@ -97,6 +97,10 @@ Task<> UIManager::HideCoinArea() {
   co_await MoveY(counter->GetNode(), kCoinAreaDrop, kCoinAreaDropTime, Ease::InBack).Relative();
   // This also empties `coinArea`, unless a popup has put its own counter there meanwhile.
   if (counter) counter->GetNode().Destroy();
+}
+
+UIManager& Ui() {
+  return *ReferenceHolder::UIManager;
 }
 
 }  // namespace tandrel

@@ -135,4 +135,7 @@ class UIManager : public Component {
   Ref<CoinAreaController> movingCoinArea;
 };
 
+// That of the running scene. Throws `EmptyReference` in a scene without one.
+UIManager& Ui();
+
 }  // namespace tandrel

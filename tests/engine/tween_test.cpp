@@ -49,19 +49,13 @@ TEST_F(TweenTest, SequenceStepsStartFromWhereTheLastEnded) {
   EXPECT_EQ(node.AnchoredPosition().x, 50);
 }
 
-TEST_F(TweenTest, LoopsRestartSwingBackOrBuildUp) {
+TEST_F(TweenTest, LoopsRestartOrSwingBack) {
   Node& yoyo = Root().AddChild("Yoyo");
-  Node& stepped = Root().AddChild("Stepped");
   MakeSequence(node).Wait(0.5s).Then(MoveX(node, 10, 0.5s, Ease::Linear)).Loops(kForever);
   MoveX(yoyo, 10, 1s, Ease::Linear).Loops(4, LoopType::Yoyo);
-  MakeSequence(stepped)
-      .Then(Rotate(stepped, -45, 0s).Relative())
-      .Wait(1s)
-      .Loops(kForever, LoopType::Incremental);
   RunFor(3.25s);
   EXPECT_EQ(node.AnchoredPosition().x, 0);
   EXPECT_NEAR(yoyo.AnchoredPosition().x, 7.5, 1e-3);
-  EXPECT_EQ(stepped.Rotation(), -180);
 }
 
 TEST_F(TweenTest, ASequenceOutlivesAStepsTargetButNotItsOwner) {
@@ -77,15 +71,13 @@ TEST_F(TweenTest, ASequenceOutlivesAStepsTargetButNotItsOwner) {
 
 TEST_F(TweenTest, KillAndCompleteReachStepsByTargetAndId) {
   Node& other = Root().AddChild("Other");
-  bool wasKilled = false;
-  MakeSequence(other).Then(MoveX(node, 100, 1s, Ease::Linear).OnKill([&] { wasKilled = true; }));
+  MakeSequence(other).Then(MoveX(node, 100, 1s, Ease::Linear));
   MoveY(other, 30, 1s).Delayed(5s).WithId("rise");
   RunFor(0.5s);
   EXPECT_TRUE(IsTweening(node));
   KillTweens(node);
   CompleteTweens("rise");
   RunFor(0.25s);
-  EXPECT_TRUE(wasKilled);
   EXPECT_NEAR(node.AnchoredPosition().x, 50, 1e-3);
   EXPECT_EQ(other.AnchoredPosition().y, 30);
   EXPECT_FALSE(IsTweening(node) || IsTweening("rise"));

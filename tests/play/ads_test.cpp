@@ -39,11 +39,7 @@ bool IsBannerShowing(Game& game) {
 
 void LoseLevel(Game& game) {
   EnterLevel(game);
-  for (int heart = 0; heart < 3; ++heart) {
-    WaitForPlay(game);
-    MakeWrongLink(game);
-    game.Wait(1s);
-  }
+  LoseAllHearts(game);
   game.WaitForButton("watch-ad");
 }
 
@@ -77,7 +73,7 @@ const Interruption kInterruptions[] = {
     {InterstitialTrigger::level_quit,
      [](Game& game) {
        EnterLevel(game);
-       for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
+       QuitLevel(game);
      },
      "play", "back_home"},
     {InterstitialTrigger::daily_level_start, StartDailyLevelFromCalendar, "hint", "daily_level_start"},
@@ -358,7 +354,7 @@ TEST(Banner, StaysThroughLevelsAndTheWinScreenButNotAtHome) {
   EXPECT_FALSE(IsBannerShowing(game));
   EnterLevel(game);
   EXPECT_TRUE(IsBannerShowing(game));
-  for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
+  QuitLevel(game);
   game.WaitForButton("play");
   EXPECT_FALSE(IsBannerShowing(game));
 }

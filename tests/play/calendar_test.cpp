@@ -8,8 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kStartingCoins = 2000;
-
 // It is noon of `today`, and the days from `first` to `last` are won.
 Scenario WithWins(DateTime today, DateTime first, DateTime last) {
   Scenario scenario = AtLevel(3);
@@ -29,10 +27,6 @@ void OpenCalendar(Game& game) {
 std::string PlayDaily(Game& game) {
   EnterDailyLevel(game);
   return game.Events("daily_level_start").back()["level_date"];
-}
-
-int Coins(Game& game) {
-  return game.Store().GetInt("PlayerCoin", kStartingCoins);
 }
 
 int Trophies(Game& game) {
@@ -107,7 +101,7 @@ TEST(Calendar, ADayThatWasGivenUpStaysOpenAndKeepsItsLevel) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     game.Tap("day-2");
     EXPECT_EQ(PlayDaily(game), "20270302");
-    for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
+    QuitLevel(game);
     game.WaitForButton("play-daily");
     for (const char* text : {"March 2027", "Mon", "1", "31", "7 WINS", "1000"}) {
       EXPECT_TRUE(game.Look().HasText(text)) << text;

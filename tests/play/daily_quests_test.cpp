@@ -56,10 +56,6 @@ void WinAndGoHome(Game& game) {
   game.WaitForButton("play");
 }
 
-void QuitLevel(Game& game) {
-  for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
-}
-
 std::vector<std::string> QuestEvents(const Game& game) {
   std::vector<std::string> events;
   for (const auto& [name, params] : game.Events()) {

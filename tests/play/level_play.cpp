@@ -106,6 +106,10 @@ std::vector<Vec2i> Selectable(Game& game) {
   return cells;
 }
 
+int Coins(Game& game) {
+  return game.Store().GetInt("PlayerCoin", kStartingCoins);
+}
+
 int Hearts() {
   return HealthController::Instance()->CurrentHealth();
 }
@@ -182,6 +186,10 @@ void PlayToWin(Game& game, Seconds pauseBeforeLink) {
     }
   }
   throw std::runtime_error("The level was not won: " + game.Look().ToJson());
+}
+
+void QuitLevel(Game& game) {
+  for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
 }
 
 void TapToContinue(Game& game) {

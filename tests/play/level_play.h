@@ -10,6 +10,8 @@
 // Playing the board by pointer. A cell is (column from the left, row from the top).
 namespace tandrel {
 
+inline constexpr int kStartingCoins = 2000;
+
 // From rows of word ids, such as "35_1 52_1".
 LevelData LevelOf(const std::vector<std::string>& rows);
 // A player at that level who has finished the tutorial and seen every introduction.
@@ -24,6 +26,7 @@ void EnterLevel(Game& game);
 void EnterDailyLevel(Game& game);
 void WaitForPlay(Game& game);
 
+int Coins(Game& game);
 int Hearts();
 // On a daily level's clock.
 int SecondsLeft();
@@ -44,6 +47,8 @@ void LinkAPair(Game& game);
 std::vector<Chain> PlanMoves(const Layout& layout, std::size_t maxBoards = SIZE_MAX);
 // Plays on, with the word bank where it is needed, until the release that wins.
 void PlayToWin(Game& game, Seconds pauseBeforeLink = 0s);
+// Through the settings popup.
+void QuitLevel(Game& game);
 
 // Waits until an introduction asks for a tap, and taps beside the board.
 void TapToContinue(Game& game);

@@ -54,10 +54,6 @@ Scenario WithStore(const StoreScript& script) {
   return scenario;
 }
 
-int Coins(Game& game) {
-  return game.Store().GetInt("PlayerCoin", 2000);
-}
-
 std::size_t PendingPurchases(const Game& game) {
   return nlohmann::json::parse(ReadFile(game.dataFolder / "store.json").value())["pending"].size();
 }

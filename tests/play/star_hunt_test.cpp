@@ -61,13 +61,6 @@ void WinAndGoHome(Game& game) {
   game.WaitForButton("play");
 }
 
-void QuitLevel(Game& game) {
-  game.WaitAndTap("settings");
-  game.WaitAndTap("home");
-  game.WaitAndTap("quit");
-  game.WaitForButton("play");
-}
-
 #define EXPECT_TEXT(game, text) EXPECT_TRUE((game).Look().HasText(text)) << (game).Look().ToJson()
 
 TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
@@ -133,6 +126,7 @@ TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
   EnterLevel(game);
   EXPECT_EQ(StarTiles(), 0);
   QuitLevel(game);
+  game.WaitForButton("play");
   EXPECT_TEXT(game, "Progress: 0/5");
   game.Wait(1.1s);
   EXPECT_TEXT(game, "6d 23h");
@@ -205,6 +199,7 @@ TEST(StarHunt, TheLastStepCompletesItUntilTheNextHomeEntry) {
   EnterLevel(game);
   EXPECT_EQ(StarTiles(), 0);
   QuitLevel(game);
+  game.WaitForButton("play");
   EXPECT_TEXT(game, "Progress: 0/2");
 }
 

@@ -33,7 +33,7 @@ class Driver {
     std::function<void(Platform&)> replaceProviders = {};
   };
 
-  explicit Driver(Setup setup);
+  explicit Driver(Setup chosen);
   // Ends a run without its quit hooks.
   virtual ~Driver();
 

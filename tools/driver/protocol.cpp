@@ -149,7 +149,7 @@ void Serve(Driver& driver, std::istream& commands, std::ostream& answers) {
     } catch (const std::exception& error) {
       answer.line = Line({{"error", error.what()}});
     }
-    answers << answer.line << std::endl;
+    answers << answer.line << '\n' << std::flush;
     if (answer.isLast) return;
   }
   driver.Quit();

@@ -1,7 +1,5 @@
 #include "levels/level_series.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "puzzle/content/data_loader.h"
 

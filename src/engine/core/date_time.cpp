@@ -66,12 +66,6 @@ DateTime DateTime::ToLocalTime() const {
   return *this + Engine::Current().Clock().UtcOffset(*this);
 }
 
-DateTime DateTime::ToUniversalTime() const {
-  const WallClock& clock = Engine::Current().Clock();
-  const DateTime estimate = *this - clock.UtcOffset(*this);
-  return *this - clock.UtcOffset(estimate);
-}
-
 std::int64_t DateTime::UnixMilliseconds() const {
   return (ticks - kUnixEpochTicks) / kTicksPerMillisecond;
 }

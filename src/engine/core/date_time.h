@@ -33,7 +33,6 @@ class DateTime {
   static DateTime Now();
   static DateTime Today() { return Now().Date(); }
   DateTime ToLocalTime() const;
-  DateTime ToUniversalTime() const;
 
   std::int64_t Ticks() const { return ticks; }
   std::int64_t UnixMilliseconds() const;

@@ -25,6 +25,9 @@ inline bool IsBlank(std::string_view text) {
 // Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+// For text that goes into HTML, or markup like it.
+std::string EscapeHtml(std::string_view text);
+
 // The whole text, white space around it aside, as a decimal number that fits the type.
 template <typename Number = int>
 std::optional<Number> ParseNumber(std::string_view text) {

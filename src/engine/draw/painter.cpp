@@ -55,10 +55,6 @@ void Painter::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float deg
   AddSprite(sprite, {width, width / aspect}, Transform::Compose(center, degrees, scale), tint);
 }
 
-void Painter::DrawStretchedSprite(const Sprite& sprite, const Rect& rect, Color tint) {
-  if (sprite && pictures.Aspect(sprite) != 0) AddSprite(sprite, rect.Size(), {.origin = rect.Center()}, tint);
-}
-
 void Painter::DrawGlyph(const Glyph& glyph, float fontSize, const Corners& corners, Color color) {
   AddPicture(pictures.GlyphAt(glyph, fontSize * pixelsPerUnit), corners, color);
 }

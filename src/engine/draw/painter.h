@@ -34,7 +34,6 @@ class Painter {
   // is rasterised for `size`, so whatever changes from frame to frame belongs in `scale`.
   void DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color tint,
                   Vec2 scale = {1, 1});
-  void DrawStretchedSprite(const Sprite& sprite, const Rect& rect, Color tint);
   void DrawGlyph(const Glyph& glyph, float fontSize, const Corners& corners, Color color);
 
   void DrawRoundedRect(const Rect& rect, RoundedShape shape, Color top, Color bottom);

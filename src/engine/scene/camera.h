@@ -13,7 +13,6 @@ class Camera : public Component {
   static bool Exists() { return static_cast<bool>(main); }
 
   // Half the screen's height, in world units.
-  float OrthographicSize() const { return orthographicSize; }
   void SetOrthographicSize(float size) { orthographicSize = size; }
 
   float PixelsPerUnit() const;

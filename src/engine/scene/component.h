@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/ref.h"
 #include "engine/task/task.h"
 #include "engine/task/waits.h"

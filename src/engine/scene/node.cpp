@@ -58,12 +58,6 @@ void Node::Destroy() {
   Engine::Current().Scenes().FreeAtEndOfFrame(Detach());
 }
 
-void Node::DestroyChildren() {
-  for (int i = ChildCount() - 1; i >= 0; --i) {
-    if (i < ChildCount()) children[i]->Destroy();
-  }
-}
-
 void Node::SetActive(bool active) {
   isActive = active && !isBeingDestroyed;
   RefreshActivity();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,7 +41,6 @@ class Node final : public Trackable {
   // Runs the hooks and empties every `Ref` at once. The memory stays until the end of the frame, so the
   // calling code may run on.
   void Destroy();
-  void DestroyChildren();
 
   bool IsActive() const { return isActive; }
   bool IsActiveInScene() const { return isActiveInScene; }

@@ -210,7 +210,7 @@ Bitmap Font::RasterizeOutline(std::uint32_t glyph, int pixelsPerEm) {
 Bitmap Font::RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm) {
   if (!face || FT_Load_Glyph(face.get(), glyph, FT_LOAD_COLOR) != 0) return {};
   if (face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
-  const Bitmap full = FromPremultipliedBgra(face->glyph->bitmap);
+  Bitmap full = FromPremultipliedBgra(face->glyph->bitmap);
   if (pixelsPerEm >= kEmojiPixelsPerEm) return full;
   return Downscaled(full, full.size * pixelsPerEm / kEmojiPixelsPerEm);
 }

@@ -75,11 +75,6 @@ Tween Tween::WithId(std::string id) const {
   return *this;
 }
 
-Tween Tween::OnStart(Callback callback) const {
-  if (state) state->onStart = std::move(callback);
-  return *this;
-}
-
 Tween Tween::OnUpdate(Callback callback) const {
   if (state) state->onUpdate = std::move(callback);
   return *this;
@@ -87,11 +82,6 @@ Tween Tween::OnUpdate(Callback callback) const {
 
 Tween Tween::OnComplete(Callback callback) const {
   if (state) state->onComplete = std::move(callback);
-  return *this;
-}
-
-Tween Tween::OnKill(Callback callback) const {
-  if (state) state->onKill = std::move(callback);
   return *this;
 }
 
@@ -131,20 +121,6 @@ void Tween::Complete() const {
   if (const auto tween = state) tween->Complete();
 }
 
-void Tween::Pause() const {
-  if (state) state->isPaused = true;
-}
-
-void Tween::Restart() const {
-  if (IsDone()) return;
-  state->isPaused = false;
-  state->Rewind(true);
-}
-
-bool Tween::IsPlaying() const {
-  return !IsDone() && !state->isPaused;
-}
-
 bool Tween::IsDone() const {
   return !state || state->IsOver();
 }
@@ -172,10 +148,6 @@ bool IsTweening(const Trackable& target) {
 void KillTweensOfBranch(const Node& node) {
   std::ranges::for_each(Select([&](const TweenState& tween) { return IsInBranch(*tween.target, node); }),
                         &Tween::Kill);
-}
-
-void KillTweens(std::string_view id) {
-  std::ranges::for_each(TweensOf(id), &Tween::Kill);
 }
 
 void CompleteTweens(std::string_view id) {

@@ -22,8 +22,6 @@ enum class LoopType {
   Restart,
   // Every other loop runs backwards. Not for sequences.
   Yoyo,
-  // Each loop starts from where the last one ended, which is of use with relative tweens.
-  Incremental,
 };
 
 inline constexpr int kForever = -1;
@@ -49,11 +47,8 @@ class Tween {
   Tween From(float value) const { return From(Vec2{value}); }
   Tween From(Vec2 value) const;
   Tween WithId(std::string id) const;
-  Tween OnStart(Callback callback) const;
   Tween OnUpdate(Callback callback) const;
   Tween OnComplete(Callback callback) const;
-  // Runs when the tween is killed before its end, unless its target is gone.
-  Tween OnKill(Callback callback) const;
 
   // Building a sequence. A step whose target is gone is skipped, and the sequence goes on.
   // Starts when everything before it has ended.
@@ -69,13 +64,10 @@ class Tween {
   // Jumps to the end. Of the callbacks, only this tween's own `OnComplete` runs, so that what it cleans up is
   // not left behind. An endless loop plays on.
   void Complete() const;
-  void Pause() const;
-  // Plays again from the start, delay included. A finished tween stays finished.
-  void Restart() const;
 
   // Whether the handle was ever given a tween.
   explicit operator bool() const { return state != nullptr; }
-  bool IsPlaying() const;
+  bool IsPlaying() const { return !IsDone(); }
   bool IsDone() const;
 
  private:
@@ -94,7 +86,6 @@ bool IsTweening(const Trackable& target);
 // Of the node, its descendants and all their components.
 void KillTweensOfBranch(const Node& node);
 
-void KillTweens(std::string_view id);
 void CompleteTweens(std::string_view id);
 bool IsTweening(std::string_view id);
 

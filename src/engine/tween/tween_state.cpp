@@ -20,7 +20,7 @@ void Run(const Tween::Callback& callback) {
 void TweenState::Seek(Seconds time, bool withCallbacks) {
   time -= delay;
   if (IsOver() || time < -kTolerance) return;
-  if (!std::exchange(hasStarted, true) && withCallbacks) Run(onStart);
+  hasStarted = true;
 
   const auto hasLoopEnded = [&] { return time + kTolerance >= duration * (loop + 1); };
   const auto isLastLoop = [&] { return loop + 1 == loops || duration <= 0s; };
@@ -45,7 +45,7 @@ void TweenState::ApplyInLoop(float progress, bool withCallbacks) {
   Apply(easing(isBackwards ? 1 - progress : progress, duration), withCallbacks);
 }
 
-void TweenState::Rewind(bool /*restoreValues*/) {
+void TweenState::Rewind() {
   elapsed = 0s;
   loop = 0;
   hasStarted = false;
@@ -53,9 +53,7 @@ void TweenState::Rewind(bool /*restoreValues*/) {
 }
 
 void TweenState::Kill() {
-  const bool wasRunning = !IsOver();
   isKilled = true;
-  if (wasRunning) Run(onKill);
 }
 
 void TweenState::Complete() {
@@ -76,22 +74,14 @@ void ValueTween::SetStart(Value value) {
   if (target) set(value);
 }
 
-void ValueTween::Rewind(bool restoreValues) {
-  if (!restoreValues) {
-    start.reset();
-  } else if (hasStarted && start && target) {
-    set(*start);
-  }
-  TweenState::Rewind(restoreValues);
+void ValueTween::Rewind() {
+  if (hasStarted && start && target) set(*start);
+  TweenState::Rewind();
 }
 
 void ValueTween::Apply(float progress, bool /*withCallbacks*/) {
   if (!start) start = get();
   set(route(*start, isRelative ? *start + end : end, progress));
-}
-
-void ValueTween::PrepareNextLoop() {
-  if (loopType == LoopType::Incremental) start.reset();
 }
 
 SequenceTween::SequenceTween(const Trackable& owner) : TweenState(owner) {
@@ -104,9 +94,9 @@ void SequenceTween::Insert(Seconds time, const std::shared_ptr<TweenState>& step
   duration = std::max(duration, time + step->TotalDuration());
 }
 
-void SequenceTween::Rewind(bool restoreValues) {
-  RewindSteps(restoreValues);
-  TweenState::Rewind(restoreValues);
+void SequenceTween::Rewind() {
+  PrepareNextLoop();
+  TweenState::Rewind();
 }
 
 void SequenceTween::Kill() {
@@ -120,13 +110,9 @@ void SequenceTween::Apply(float progress, bool withCallbacks) {
   }
 }
 
-void SequenceTween::PrepareNextLoop() {
-  RewindSteps(loopType != LoopType::Incremental);
-}
-
 // Backwards, so that a property which several steps change ends on its first start value.
-void SequenceTween::RewindSteps(bool restoreValues) {
-  for (auto step = steps.rbegin(); step != steps.rend(); ++step) step->tween->Rewind(restoreValues);
+void SequenceTween::PrepareNextLoop() {
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) step->tween->Rewind();
 }
 
 }  // namespace tandrel::detail

@@ -18,8 +18,8 @@ class TweenState {
 
   // Moves forwards to a time counted from before the delay.
   void Seek(Seconds time, bool withCallbacks = true);
-  // Goes back to before the delay, for another round.
-  virtual void Rewind(bool restoreValues);
+  // Goes back to before the delay and to the start value, for another round of its sequence.
+  virtual void Rewind();
   virtual void Kill();
   void Complete();
 
@@ -34,17 +34,14 @@ class TweenState {
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   std::string id;
-  Tween::Callback onStart;
   Tween::Callback onUpdate;
   Tween::Callback onComplete;
-  Tween::Callback onKill;
-  bool isPaused = false;
   // A sequence drives it, not the frame.
   bool isStep = false;
 
  protected:
   virtual void Apply(float progress, bool withCallbacks) = 0;
-  virtual void PrepareNextLoop() = 0;
+  virtual void PrepareNextLoop() {}
 
   bool hasStarted = false;
 
@@ -68,14 +65,13 @@ class ValueTween : public TweenState {
   ValueTween(const Trackable& target, Getter get, Setter set, Value end);
 
   void SetStart(Value value);
-  void Rewind(bool restoreValues) override;
+  void Rewind() override;
 
   Route route;
   bool isRelative = false;
 
  private:
   void Apply(float progress, bool withCallbacks) override;
-  void PrepareNextLoop() override;
 
   Getter get;
   Setter set;
@@ -88,7 +84,7 @@ class SequenceTween : public TweenState {
   explicit SequenceTween(const Trackable& owner);
 
   void Insert(Seconds time, const std::shared_ptr<TweenState>& step);
-  void Rewind(bool restoreValues) override;
+  void Rewind() override;
   void Kill() override;
 
   // Where `Tween::With` puts its step.
@@ -102,7 +98,6 @@ class SequenceTween : public TweenState {
 
   void Apply(float progress, bool withCallbacks) override;
   void PrepareNextLoop() override;
-  void RewindSteps(bool restoreValues);
 
   std::vector<Step> steps;
 };

@@ -15,7 +15,7 @@ void Tweener::Advance(Seconds frameTime) {
   // By index, because callbacks make new tweens; those begin with the next frame.
   for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
     detail::TweenState& tween = *playing[i];
-    if (tween.isStep || tween.isPaused) continue;
+    if (tween.isStep) continue;
     tween.elapsed += frameTime;
     if (!RunGuarded("a tween", [&] { tween.Seek(tween.elapsed); })) tween.Kill();
     // The steps of a sequence whose owner is gone must not count as running.

@@ -176,6 +176,7 @@ Tween ResizeHeight(Node& node, float to, Seconds duration, Easing easing) {
 Tween PunchScale(Node& node, Vec2 amount, Seconds duration, int vibrato, float elasticity, Easing easing) {
   const int count = SwingCount(vibrato, duration);
   std::vector<Vec2> offsets;
+  offsets.reserve(count - 1);
   for (int swing = 0; swing < count - 1; ++swing) {
     offsets.push_back(amount * Decay(swing, count) * (swing % 2 == 0 ? 1 : -std::min(elasticity, 1.0f)));
   }

@@ -6,11 +6,7 @@ namespace tandrel {
 
 void Image::Draw(Painter& painter) {
   const Rect rect = GetNode().LocalRect();
-  if (isStretched) {
-    painter.DrawStretchedSprite(sprite, rect, GetColor());
-  } else {
-    painter.DrawSprite(sprite, rect.Center(), rect.Size(), 0, GetColor());
-  }
+  painter.DrawSprite(sprite, rect.Center(), rect.Size(), 0, GetColor());
 }
 
 }  // namespace tandrel

@@ -5,7 +5,7 @@
 
 namespace tandrel {
 
-// A picture, tinted by the graphic's colour. It keeps its proportions inside the rectangle unless stretched.
+// A picture, tinted by the graphic's colour. It keeps its proportions inside the rectangle.
 class Image : public Graphic {
  public:
   explicit Image(Sprite sprite = {}, Color tint = kWhite) : Graphic(tint), sprite(std::move(sprite)) {}
@@ -13,7 +13,6 @@ class Image : public Graphic {
   void Draw(Painter& painter) override;
 
   Sprite sprite;
-  bool isStretched = false;
 };
 
 }  // namespace tandrel

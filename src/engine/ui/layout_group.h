@@ -16,9 +16,7 @@ struct Padding {
 // Places its node's active children at the end of every frame, inner groups first.
 class LayoutGroup : public Component {
  public:
-  // Does it now, for code that needs the result within the frame.
-  void Rebuild() { RebuildBranch(GetNode()); }
-  // The same for every group on the node and below it.
+  // Does it now for every group on the node and below it, for code that needs the result within the frame.
   static void RebuildBranch(Node& branch);
 
  protected:

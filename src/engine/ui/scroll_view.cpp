@@ -38,10 +38,6 @@ float PullFor(float stretch) {
 
 }  // namespace
 
-float ScrollView::NormalizedPosition() const {
-  return MaxOffset() > 0 ? 1 - Clamped(Offset()) / MaxOffset() : 1;
-}
-
 void ScrollView::SetNormalizedPosition(float position) {
   LayoutGroup::RebuildBranch(content);
   StopAt(Clamped((1 - position) * MaxOffset()));

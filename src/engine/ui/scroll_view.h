@@ -13,8 +13,7 @@ class ScrollView : public TouchTarget {
   explicit ScrollView(Node& content) : content(content) {}
 
   Node& Content() const { return content; }
-  // 1 shows the top of the content and 0 its bottom. Setting it lays the content out and stops any movement.
-  float NormalizedPosition() const;
+  // 1 shows the top of the content and 0 its bottom. It lays the content out and stops any movement.
   void SetNormalizedPosition(float position);
 
  private:

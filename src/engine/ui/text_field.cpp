@@ -53,7 +53,7 @@ const std::string& TextField::GetText() const {
   return view.text.GetText();
 }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
   if (text != GetText()) Replace(0, CharacterCount(), text);
 }
 
@@ -114,11 +114,9 @@ void TextField::Replace(int from, int to, std::string_view typed) {
   }
 
   const std::string text = EncodeUtf8(characters.insert(from, added));
-  const bool hasChanged = text != GetText();
   view.text.SetText(text);
   view.placeholder.GetNode().SetActive(text.empty());
   MoveCaret(from + static_cast<int>(added.size()));
-  if (hasChanged) onValueChanged(text);
 }
 
 void TextField::MoveCaret(int index) {

@@ -28,12 +28,10 @@ class TextField : public TouchTarget {
   TextField(View view, Settings settings);
 
   const std::string& GetText() const;
-  void SetText(std::string text);
+  void SetText(const std::string& text);
   bool HasFocus() const;
   void Focus();
 
-  // Raised whenever the text changes, also by `SetText`.
-  Event<const std::string&> onValueChanged;
   // Enter in a single-line field.
   Event<> onSubmit;
 

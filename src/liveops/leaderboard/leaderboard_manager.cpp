@@ -84,7 +84,7 @@ std::string LeaderboardManager::GetRegion() const {
 void LeaderboardManager::SelectTab(Region selected) {
   if (region == selected) return;
   region = selected;
-  SoundManager::Instance()->PlaySound(SoundType::ButtonClick);
+  PlaySound(SoundType::ButtonClick);
   VibrationManager::Instance()->Light();
 
   const bool isGlobal = region == Region::global;

@@ -29,7 +29,7 @@ Task<> StarFlight::PlayStarEarnedAnimation(int starCount) {
   star.count.SetText(std::to_string(starCount));
   view.starBG.GetNode().SetActive(true);
   Fade(view.starBG, 1, 0.15s, Ease::Linear);
-  SoundManager::Instance()->PlaySound(SoundType::RewardReveal);
+  PlaySound(SoundType::RewardReveal);
   co_await Scale(star.node, 1.3f, 0.18s, Ease::InSine).From(0);
 
   star.shine.SetActive(true);
@@ -57,7 +57,7 @@ Task<> StarFlight::PlayStarFlyParticle(int starCount) {
 void StarFlight::OnStarArrived() {
   view.starClaimAnimation.Play();
   Extensions::DoPunch(view.starHuntBadge);
-  SoundManager::Instance()->PlaySound(SoundType::StarCollect);
+  PlaySound(SoundType::StarCollect);
   VibrationManager::Instance()->Medium();
 }
 

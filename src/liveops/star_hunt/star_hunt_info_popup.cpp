@@ -40,7 +40,7 @@ Task<> StarHuntInfoPopup::ShowPopup() {
 Task<> StarHuntInfoPopup::HidePopup() {
   CompleteTweens(kStepTweenId);
   ReleaseTouches();
-  SoundManager::Instance()->PlaySound(SoundType::Whoosh);
+  PlaySound(SoundType::Whoosh);
   co_await Fade(canvasGroup, 0, 0.2s);
 }
 

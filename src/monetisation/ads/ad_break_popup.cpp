@@ -6,7 +6,6 @@
 #include "foundation/extensions.h"
 #include "foundation/game_constants.h"
 #include "foundation/persistence_manager.h"
-#include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "puzzle/level/game_manager.h"
@@ -20,17 +19,9 @@ namespace {
 constexpr int kFlyingCoins = 4;
 constexpr Seconds kCoinInterval = 0.1s;
 
-GameManager& Game() {
-  return *ReferenceHolder::GameManager;
-}
-
-UIManager& Ui() {
-  return *ReferenceHolder::UIManager;
-}
-
 void LandCoin(CoinAreaController& counter, int coins) {
   Extensions::DoPunchScale(counter.GetNode());
-  SoundManager::Instance()->PlaySound(SoundType::CoinImpact);
+  PlaySound(SoundType::CoinImpact);
   ParticleEffect& sparkles = counter.GetAddedCoinAnimation();
   if (!sparkles.IsPlaying()) sparkles.Play();
   counter.ShowCoins(counter.ShownCoins() + coins);
@@ -40,7 +31,8 @@ void LandCoin(CoinAreaController& counter, int coins) {
 
 Task<> AdBreakPopup::ShowBandPopup() {
   // The finger left with the focus, and a stopped level would not notice.
-  if (Game().gameState == GameState::Play && !Game().CurrentSelectedTiles().empty()) Game().OnFingerUp();
+  if (CurrentGame().gameState == GameState::Play && !CurrentGame().CurrentSelectedTiles().empty())
+    CurrentGame().OnFingerUp();
   hold.emplace();
 
   // The shared overlay lies under the popups, and belongs to the one that is open.
@@ -90,7 +82,7 @@ Task<> AdBreakPopup::PlayCoinAnimation(int coinAmount) {
   Ui().SpawnCoinFloatingText({0, 0}, coinAmount);
   for (int i = 0; i < kFlyingCoins; ++i) {
     coins.Play();
-    SoundManager::Instance()->PlaySound(SoundType::CoinReveal);
+    PlaySound(SoundType::CoinReveal);
     co_await Delay(kCoinInterval);
   }
   co_await WaitUntil([&] { return coins.ParticleCount() == 0; });

@@ -34,10 +34,6 @@ AdMediation& Service() {
   return *Platform::Current().ads;
 }
 
-UIManager& Ui() {
-  return *ReferenceHolder::UIManager;
-}
-
 AdFrequencyRulesController& Rules() {
   return *AdFrequencyRulesController::Instance();
 }

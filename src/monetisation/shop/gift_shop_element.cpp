@@ -57,7 +57,7 @@ Task<> GiftShopElement::Celebrate() {
   UIManager& ui = *ReferenceHolder::UIManager;
   const Vec2 position = view.toastPosition.WorldPosition() - Screen::Size() / 2.0f;
   ui.SpawnFloatingText(position, "+" + std::to_string(view.coinAmount) + " Coins", kToastFontSize);
-  SoundManager::Instance()->PlaySound(SoundType::CoinImpact);
+  PlaySound(SoundType::CoinImpact);
   Extensions::DoPunchScale(ui.coinArea->GetNode());
   ui.coinArea->GetAddedCoinAnimation().Play();
 }

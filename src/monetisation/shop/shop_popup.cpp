@@ -8,7 +8,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/event_system_controller.h"
-#include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "ui/rewards/coin_area_controller.h"
@@ -26,10 +25,6 @@ constexpr Seconds kBadgeTimeInLevel = 2250ms;
 constexpr Seconds kBadgeTimeAtHome = 3000ms;
 constexpr Seconds kBadgeHold = 1s;
 
-UIManager& Ui() {
-  return *ReferenceHolder::UIManager;
-}
-
 // One after the other, the rows come in from the right, overshoot and settle.
 void SlideIn(const Node& list) {
   const int width = Screen::Width();
@@ -40,7 +35,7 @@ void SlideIn(const Node& list) {
     KillTweens(row);
     row.SetAnchoredX(static_cast<float>(width));
     MakeSequence(row)
-        .Then(MoveX(row, static_cast<float>(-(width / 8)), kSlideTime, Ease::InSine))
+        .Then(MoveX(row, -static_cast<float>(width) / 8, kSlideTime, Ease::InSine))
         .Then(MoveX(row, 0, kSlideTime, Ease::OutSine))
         .Delayed(delay);
     delay += kRowStagger;
@@ -59,7 +54,7 @@ Task<> ShopPopup::ShowPopup() {
   coinAreaBeneath = std::exchange(Ui().coinArea, view.coinArea);
   canvasGroup.SetTakesTouches(true);
   canvasGroup.SetAlpha(1);
-  SoundManager::Instance()->PlaySound(SoundType::Whoosh);
+  PlaySound(SoundType::Whoosh);
   if (Ui().IsGameScene()) AdsManager::Instance()->HideBanner();
   co_return;
 }
@@ -69,7 +64,7 @@ Task<> ShopPopup::HidePopup() {
   Ui().coinArea = coinAreaBeneath;
   canvasGroup.SetTakesTouches(false);
   canvasGroup.SetAlpha(0);
-  SoundManager::Instance()->PlaySound(SoundType::Whoosh);
+  PlaySound(SoundType::Whoosh);
   if (Ui().IsGameScene()) AdsManager::Instance()->ShowBanner();
   co_return;
 }

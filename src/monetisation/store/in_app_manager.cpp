@@ -32,10 +32,6 @@ constexpr float kToastFontSize = 40;
 // Saved together with each grant, because the store offers a purchase again until it has heard of that.
 constexpr StoredText kGrantedTransactions{"GrantedTransactions"};
 
-UIManager& Ui() {
-  return *ReferenceHolder::UIManager;
-}
-
 PurchaseStore& Store() {
   return *Platform::Current().store;
 }
@@ -119,6 +115,7 @@ void InAppManager::SetupBuilder() {
 
 Task<> InAppManager::InitializeStore() {
   std::vector<ProductDefinition> catalogue;
+  catalogue.reserve(inAppProducts.size());
   for (const InAppProduct& product : inAppProducts) {
     catalogue.push_back({product.id, product.productType, product.definition, product.price});
   }

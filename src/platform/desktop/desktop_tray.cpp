@@ -6,6 +6,8 @@
 
 #include <dbus/dbus.h>
 
+#include "engine/core/strings.h"
+
 namespace tandrel {
 namespace {
 
@@ -60,22 +62,6 @@ void AppendList(DBusMessageIter& arguments, const char* elementType, const std::
   dbus_message_iter_close_container(&arguments, &list);
 }
 
-std::string EscapeMarkup(std::string_view text) {
-  std::string escaped;
-  for (const char character : text) {
-    if (character == '&') {
-      escaped += "&amp;";
-    } else if (character == '<') {
-      escaped += "&lt;";
-    } else if (character == '>') {
-      escaped += "&gt;";
-    } else {
-      escaped += character;
-    }
-  }
-  return escaped;
-}
-
 }  // namespace
 
 void DesktopTray::Disconnect::operator()(DBusConnection* connection) const {
@@ -98,7 +84,7 @@ NotificationTray::Handle DesktopTray::Show(const std::string& title, const std::
   AppendText(arguments, iconPath);
   // A title is never read as markup.
   AppendText(arguments, title.empty() ? appName : title);
-  AppendText(arguments, ReadsMarkup() ? EscapeMarkup(text) : text);
+  AppendText(arguments, ReadsMarkup() ? EscapeHtml(text) : text);
   // The action of a click on the notification itself, and no hints.
   AppendList(arguments, "s", {"default", "Play"});
   AppendList(arguments, "{sv}", {});

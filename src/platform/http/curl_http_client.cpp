@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace tandrel {
 namespace {
@@ -107,7 +108,7 @@ class CurlHttpClient::Transfer {
   void SetHeaders() {
     // Sends a large body at once, without asking the server's leave first.
     AddHeader("Expect:");
-    for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+    for (const auto& [name, value] : request.headers) AddHeader(fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headers.get());
   }
 

@@ -252,7 +252,7 @@ void GridManager::OnClickShuffleButton() {
 
 Task<> GridManager::ShuffleGrid(int minMatchCount) {
   Log::Info("ShuffleGrid() method start");
-  SoundManager::Instance()->PlaySound(SoundType::Shuffle);
+  PlaySound(SoundType::Shuffle);
   SetLevelState(GameState::Stop);
 
   if (SwapUntilLinkable(minMatchCount)) {
@@ -315,6 +315,10 @@ void GridManager::DrawWordInto(TileController& tile) {
     tile.SetAsStarTile(true);
   }
   ++comingFromInventory;
+}
+
+GridManager& Board() {
+  return *ReferenceHolder::GridManager;
 }
 
 }  // namespace tandrel

@@ -92,4 +92,7 @@ class GridManager : public Component {
   std::vector<int> inventoryStarIndex;
 };
 
+// That of the running scene. Throws `EmptyReference` in a scene without one.
+GridManager& Board();
+
 }  // namespace tandrel

@@ -56,7 +56,7 @@ void TileEffects::PlayFloatingTimeAnimation(const TileController& tile, bool isF
 void TileEffects::OnStarEarned(const TileController& tile, int stars) {
   CanvasGroup& toast = view.starEarnedFloating(GetNode());
   toast.GetNode().GetAll<Text>().front()->SetText("+" + std::to_string(stars));
-  ShowOver(toast, tile, [] { SoundManager::Instance()->PlaySound(SoundType::StarReveal); });
+  ShowOver(toast, tile, [] { PlaySound(SoundType::StarReveal); });
 }
 
 }  // namespace tandrel

@@ -27,7 +27,7 @@ int CurrentHealth() {
 
 }  // namespace
 
-HeartUI::HeartUI(View view) : view(view), barWidth(view.bar.GetNode().Width()) {
+HeartUI::HeartUI(View view) : view(std::move(view)), barWidth(this->view.bar.GetNode().Width()) {
   ReferenceHolder::HeartUI = *this;
 }
 
@@ -115,7 +115,7 @@ void HeartUI::GetCategoryCompletedFloatingText(const TileController& stack, int 
       .Then(Scale(node, 1, 0.1s, Ease::OutSine))
       .With(MoveWorld(node, target, 0.1s, Ease::OutSine))
       .OnComplete([this, &node, index] {
-        SoundManager::Instance()->PlaySound(SoundType::HeartGain);
+        PlaySound(SoundType::HeartGain);
         ShakeHeartBackground();
         node.Destroy();
         Node& heart = Mend(index);

@@ -56,28 +56,12 @@ constexpr int kWrongLinkSeconds = 10;
 constexpr int kCategoryBonusSeconds = 10;
 constexpr int kWordBankIntroductionLevel = 31;
 
-GridManager& Board() {
-  return *ReferenceHolder::GridManager;
-}
-
-GamePlayScreen& Hud() {
-  return *GamePlayScreen::Instance();
-}
-
-UIManager& Ui() {
-  return *ReferenceHolder::UIManager;
-}
-
 HintController& Hints() {
   return *HintController::Instance();
 }
 
 HealthController& Health() {
   return *HealthController::Instance();
-}
-
-void PlaySound(SoundType type) {
-  SoundManager::Instance()->PlaySound(type);
 }
 
 bool IsMatch(const GameManager::Chain& chain) {
@@ -530,6 +514,10 @@ void GameManager::SendLevelEndFirebaseEvent(LevelStatus status) {
     FirebaseManager::SendEvent(
         LevelEndAnalyticsEvent{levelNo, levelName, lastFailLink, goal, egoHeart, status, timeToBeat});
   }
+}
+
+GameManager& CurrentGame() {
+  return *ReferenceHolder::GameManager;
 }
 
 }  // namespace tandrel

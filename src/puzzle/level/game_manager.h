@@ -134,4 +134,7 @@ class GameManager : public Component {
   std::string lastFailLink;
 };
 
+// That of the running scene. Throws `EmptyReference` in a scene without one.
+GameManager& CurrentGame();
+
 }  // namespace tandrel

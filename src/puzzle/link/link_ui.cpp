@@ -42,7 +42,8 @@ float WindowAlpha(int age) {
 
 }  // namespace
 
-LinkUI::LinkUI(View view) : view(view), nodePool(view.nodePrefab), dotPool(view.dotPrefab) {
+LinkUI::LinkUI(View view)
+    : view(std::move(view)), nodePool(this->view.nodePrefab), dotPool(this->view.dotPrefab) {
   ReferenceHolder::LinkUI = *this;
 }
 

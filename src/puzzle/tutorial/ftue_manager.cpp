@@ -33,21 +33,9 @@ constexpr Vec2 kHandOffset{0, -25};
 // Before a tap is taken, so that a hasty one does not dismiss the text unread.
 constexpr Seconds kReadingTime = 1s;
 
-GameManager& Game() {
-  return *ReferenceHolder::GameManager;
-}
-
-GridManager& Board() {
-  return *ReferenceHolder::GridManager;
-}
-
-GamePlayScreen& Hud() {
-  return *GamePlayScreen::Instance();
-}
-
 // Rich text, in the colour of the stack's category.
 std::string CategoryNamePhrase(const TileController& stack) {
-  const ColorTypes color = Game().currentCategoriesData.At(stack.GetCategoryID()).color;
+  const ColorTypes color = CurrentGame().currentCategoriesData.At(stack.GetCategoryID()).color;
   const auto* code =
       std::ranges::find(ColorHelper::colorToHexCodeMap, color, [](const auto& entry) { return entry.first; });
   return fmt::format("<color={}>category name!</color>", code->second);
@@ -66,7 +54,8 @@ void FTUEManager::SettleInfoIntroduction() {
 
 template <typename StepEvent>
 void FTUEManager::Report(Topic topic) {
-  FirebaseManager::SendEvent(StepEvent{Game().EventLevelNo(), topic.step, Game().LevelName(), topic.type});
+  FirebaseManager::SendEvent(
+      StepEvent{CurrentGame().EventLevelNo(), topic.step, CurrentGame().LevelName(), topic.type});
 }
 
 void FTUEManager::Finish(Topic topic) {
@@ -80,7 +69,7 @@ void FTUEManager::OnFirstHeartLose() {
 
 Task<> FTUEManager::IntroduceHearts() {
   constexpr Topic kTopic{4, "heart"};
-  Game().gameState = GameState::Stop;
+  CurrentGame().gameState = GameState::Stop;
   Report<TutorialStartAnalyticsEvent>(kTopic);
   Node& hearts = ReferenceHolder::HeartUI->GetNode();
   view.overlay.Open({&hearts});
@@ -92,12 +81,12 @@ Task<> FTUEManager::IntroduceHearts() {
 
   co_await Delay(kReadingTime);
   co_await view.overlay.WaitForTap();
-  Game().gameState = GameState::Play;
+  CurrentGame().gameState = GameState::Play;
   Finish(kTopic);
 }
 
 void FTUEManager::ExplainButton(Topic topic, Node& button, std::string text) {
-  Game().gameState = GameState::Stop;
+  CurrentGame().gameState = GameState::Stop;
   Report<TutorialStartAnalyticsEvent>(topic);
   view.overlay.Open({&button});
   view.overlay.SetTutorialBGStatus(true);
@@ -137,7 +126,7 @@ void FTUEManager::OnShuffleBoosterIntroduced() {
 Task<> FTUEManager::IntroduceBooster(Topic topic, Ref<Node> button, std::string text, StoredInt seen) {
   ExplainButton(topic, *button, std::move(text));
   co_await view.overlay.WaitForTap();
-  Game().gameState = GameState::Play;
+  CurrentGame().gameState = GameState::Play;
   seen.Set(1);
   Finish(topic);
 }
@@ -152,7 +141,7 @@ Task<> FTUEManager::IntroduceCategoryName(Ref<Node> fakeTile, Ref<TileController
   CategoryInfoUI& pill = Hud().view.infoUI;
   TopBarUI& topBar = Hud().view.topBar;
   const std::string phrase = CategoryNamePhrase(*realTile);
-  Game().gameState = GameState::Stop;
+  CurrentGame().gameState = GameState::Stop;
   // The link area goes along, because the pill slides out from behind it.
   view.overlay.Open({&pill.Pill(), &topBar.view.linkArea, &*fakeTile});
   co_await Delay(0.28s);
@@ -173,9 +162,9 @@ Task<> FTUEManager::IntroduceCategoryName(Ref<Node> fakeTile, Ref<TileController
   ExplainStack(*fakeTile, "You can always tap and hold\nto see the " + phrase);
   view.overlay.ShowHand(fakeTile->WorldPosition() + kHandOffset);
   co_await Delay(0.7s);
-  Game().gameState = GameState::Play;
+  CurrentGame().gameState = GameState::Play;
   // Starting a chain also makes the tiles in sight selectable again.
-  co_await WaitUntil([] { return !Game().CurrentSelectedTiles().empty(); });
+  co_await WaitUntil([] { return !CurrentGame().CurrentSelectedTiles().empty(); });
 
   topBar.SetLinkAreaFtueBG(false);
   fakeTile->Destroy();

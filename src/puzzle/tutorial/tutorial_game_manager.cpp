@@ -25,10 +25,6 @@ constexpr Color kGuideLineColor = Color::Hex(0xd8b4b8);
 // Keeps the steps' numbers in analytics apart from those of the introductions.
 constexpr int kEventStepOffset = 100;
 
-const TileGrid& Grid() {
-  return ReferenceHolder::GridManager->Grid();
-}
-
 template <typename StepEvent>
 void Report(int stepNumber) {
   FirebaseManager::SendEvent(StepEvent{kTutorialLevel, kEventStepOffset + stepNumber, "", "mechanic"});
@@ -46,7 +42,7 @@ void TutorialGameManager::Start() {
     OpenMainScene();
     return;
   }
-  for (TileController* tile : Grid()) tile->SetSelectionColliderStatus(false);
+  for (TileController* tile : Board().Grid()) tile->SetSelectionColliderStatus(false);
   view.screen.Enter();
   StartRoutine(StartTutorial());
 }
@@ -54,7 +50,7 @@ void TutorialGameManager::Start() {
 bool TutorialGameManager::SetUpBoard() {
   ReferenceHolder::InventoryUI = nullptr;
   return BuildBoard(ReferenceHolder::LevelManager->LoadLevelData(kTutorialLevel)) &&
-         Grid().Columns() >= kTutorialBoardSize && Grid().Rows() >= kTutorialBoardSize;
+         Board().Grid().Columns() >= kTutorialBoardSize && Board().Grid().Rows() >= kTutorialBoardSize;
 }
 
 void TutorialGameManager::Update() {
@@ -89,11 +85,11 @@ Task<> TutorialGameManager::ExecuteStep(int stepNumber) {
 }
 
 void TutorialGameManager::PrepareStepTiles(int stepNumber) {
-  for (TileController* tile : Grid()) {
+  for (TileController* tile : Board().Grid()) {
     if (tile->IsInPlay()) tile->ProcessNonSelectable();
   }
   for (const Vec2i cell : TutorialStepOf(stepNumber).cells) {
-    stepTiles.push_back(cell == kLastStack ? lastTile : &Grid().At(cell.x, cell.y));
+    stepTiles.push_back(cell == kLastStack ? lastTile : &Board().Grid().At(cell.x, cell.y));
     stepTiles.back()->ProcessSelectable();
   }
 }
@@ -123,8 +119,7 @@ void TutorialGameManager::OnFingerUp() {
 void TutorialGameManager::OnSuccessfulMatch(const Chain& chain) {
   MergeChain(chain);
   lastTile = chain.back();
-  SoundManager::Instance()->PlaySound(lastTile->IsCompleted() ? SoundType::LinkCompleted
-                                                              : SoundType::LinkMerged);
+  PlaySound(lastTile->IsCompleted() ? SoundType::LinkCompleted : SoundType::LinkMerged);
   ReferenceHolder::LineRendererManager->ResetLineRendererTutorial();
 
   std::erase_if(stepTiles, [&](const TileController* tile) { return tile->IsEmpty() || tile == lastTile; });

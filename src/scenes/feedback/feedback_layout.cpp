@@ -46,7 +46,7 @@ void BuildRateUsPopup(Node& popupRoot) {
   std::vector<ButtonWidget> buttons;
   std::vector<Ref<Image>> stars;
   for (int i = 0; i < RateUsPopup::kStars; ++i) {
-    const Vec2 position{static_cast<float>(i - RateUsPopup::kStars / 2) * kStarPitch, 8};
+    const Vec2 position{(static_cast<float>(i) - (RateUsPopup::kStars - 1) / 2.0f) * kStarPitch, 8};
     buttons.push_back(
         AddBareButton(tray, "star-" + std::to_string(i + 1), Centered(position, Vec2{kStarPitch})));
     stars.emplace_back(AddImage(buttons.back().face, Fill(10), "rate_star_empty"));

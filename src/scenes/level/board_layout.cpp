@@ -79,7 +79,7 @@ Prefab<ParticleEffect> BurstPrefab(int count, float speed) {
 }
 
 // An amount and its icon, on a white pill.
-Prefab<CanvasGroup> AmountToast(std::string amount, Color color, std::string art) {
+Prefab<CanvasGroup> AmountToast(const std::string& amount, Color color, const std::string& art) {
   return [=](Node& parent) -> CanvasGroup& {
     Node& node = parent.AddChild("AmountToast", Centered({0, 0}, {amount.size() > 2 ? 230 : 190, 96}));
     node.Add<Panel>(kWhite, PanelStyle{.radius = kFullyRound});

@@ -197,6 +197,7 @@ void ShowDebugger(MediationDebugger::Report report) {
   AddText(panel, Across(Anchor::Top, -100, 100, 160), "Mediation Debugger", Theme::kInk, Theme::kHeadingText);
   const ButtonWidget close = AddCloseButton(panel, Anchor::TopRight, {-90, -100});
   std::vector<Text*> states;
+  states.reserve(units.size());
   for (const AdUnitReport& unit : units) {
     states.push_back(
         &AddUnitRow(panel, kDebuggerHeader + kUnitRowSpacing * static_cast<float>(states.size()), unit));

@@ -106,7 +106,7 @@ void AddPlainRow(Node& list, const RowStyle& style, const InAppProduct& product)
   buy.OnClick(element, &ShopElement::OnButtonBuyClick);
 }
 
-struct GiftLooks {
+struct GiftCardLooks {
   const char* buttonName;
   const char* art;
   const char* buttonIcon;
@@ -119,7 +119,7 @@ struct GiftCard {
   GiftShopElement::View view;
 };
 
-GiftCard AddGiftCard(Node& row, Vec2 side, const GiftLooks& looks) {
+GiftCard AddGiftCard(Node& row, Vec2 side, const GiftCardLooks& looks) {
   const Vec2 size{(kRowWidth - kGiftGap) / 2, kGiftHeight};
   Node& card = AddCard(row, At(side, {0, 0}, size).WithPivot(side)).GetNode();
   Node& disc = AddPanel(card, At(Anchor::Left, {106, 6}, {172, 172}),

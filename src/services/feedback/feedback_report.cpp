@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
+#include "engine/core/strings.h"
 #include "foundation/device_service.h"
 #include "foundation/persistence_manager.h"
 #include "platform/device.h"
@@ -28,29 +29,6 @@ struct ReportForm {
   Lines afterDevice = {};
   Lines atEnd = {};
 };
-
-std::string EscapeHtml(std::string_view text) {
-  std::string html;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        html += "&amp;";
-        break;
-      case '<':
-        html += "&lt;";
-        break;
-      case '>':
-        html += "&gt;";
-        break;
-      case '"':
-        html += "&quot;";
-        break;
-      default:
-        html += c;
-    }
-  }
-  return html;
-}
 
 std::string Verbatim(std::string_view text) {
   return std::string(text);

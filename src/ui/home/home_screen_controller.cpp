@@ -35,10 +35,6 @@ namespace {
 constexpr Seconds kHomeExitTime = 410ms;
 constexpr Seconds kLevelExitTime = 980ms;
 
-GameManager& Game() {
-  return *ReferenceHolder::GameManager;
-}
-
 GamePlayScreen& GamePlayPanel() {
   return *GamePlayScreen::Instance();
 }
@@ -57,12 +53,13 @@ DailyChallengesController& Calendar() {
 
 void EndPlayTime() {
   DailyQuestsManager::CountPlayTime();
-  Game().Timer().StopGameplayTimer();
-  Game().Timer().ResetGameplayTimer();
+  CurrentGame().Timer().StopGameplayTimer();
+  CurrentGame().Timer().ResetGameplayTimer();
 }
 
 void SendBackHomeFirebaseEvent(BackToHomeTrigger trigger) {
-  FirebaseManager::SendEvent(BackToHomeAnalyticsEvent{Game().EventLevelNo(), Game().LevelName(), trigger});
+  FirebaseManager::SendEvent(
+      BackToHomeAnalyticsEvent{CurrentGame().EventLevelNo(), CurrentGame().LevelName(), trigger});
 }
 
 Task<> SpendStarsOrPause() {
@@ -118,7 +115,7 @@ Task<> HomeScreenController::EnterLevel() {
 
   HomeAnimations().ClearHome();
   view.menuPanels.SetActive(false);
-  Game().levelStartTrigger = LevelStartTrigger::main;
+  CurrentGame().levelStartTrigger = LevelStartTrigger::main;
   GamePlayPanel().GetNode().SetActive(true);
   StartRoutine(GamePlayPanel().SetScreen(false));
 }
@@ -130,7 +127,7 @@ Task<> HomeScreenController::EnterNextLevel() {
 
   SuccessPanel().GetNode().SetActive(false);
   GamePlayPanel().GetNode().SetActive(true);
-  Game().levelStartTrigger = LevelStartTrigger::level_win;
+  CurrentGame().levelStartTrigger = LevelStartTrigger::level_win;
   co_await GamePlayPanel().SetScreen(true);
 }
 
@@ -153,7 +150,7 @@ Task<> HomeScreenController::EnterSelectedDailyLevel() {
   co_await Delay(kHomeExitTime);
 
   view.menuPanels.SetActive(false);
-  Game().levelStartTrigger = LevelStartTrigger::daily_scene;
+  CurrentGame().levelStartTrigger = LevelStartTrigger::daily_scene;
   ShowDailyLevel();
 }
 
@@ -165,7 +162,7 @@ Task<> HomeScreenController::EnterTodaysDailyLevel() {
 
   view.menuPanels.SetActive(false);
   HomeAnimations().ClearDailyChallengesScreen();
-  Game().levelStartTrigger = LevelStartTrigger::daily_main;
+  CurrentGame().levelStartTrigger = LevelStartTrigger::daily_main;
   ShowDailyLevel();
 }
 
@@ -202,7 +199,7 @@ Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, bool checkAd)
   co_await Delay(400ms);
 
   ReferenceHolder::GridManager->ClearGrid();
-  Game().ClearDictionary();
+  CurrentGame().ClearDictionary();
   if (checkAd && VideoAdsController::InterruptsFlow(InterstitialTrigger::level_quit)) co_return;
 
   Init();

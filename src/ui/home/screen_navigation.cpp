@@ -3,7 +3,6 @@
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "foundation/reference_holder.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_manager.h"
 
@@ -11,10 +10,6 @@ namespace tandrel {
 namespace {
 
 constexpr Seconds kSlideTime = 0.3s;
-
-UIManager& Ui() {
-  return *ReferenceHolder::UIManager;
-}
 
 Vec2 OffScreen(bool isLeft) {
   return {isLeft ? -Screen::Size().x : Screen::Size().x, 0};

@@ -32,17 +32,9 @@ constexpr float kNoticeFontSize = 40;
 // A board of this many rows needs the buttons lower on a short screen.
 constexpr int kCrowdedRows = 8;
 
-GameManager& Game() {
-  return *ReferenceHolder::GameManager;
-}
-
 // An introduction resumes play for the move that it teaches, but the clock waits for it.
 bool IsOnTheClock() {
-  return Game().State() == GameState::Play && !FTUEManager::IsIntroducing();
-}
-
-const TileGrid& Grid() {
-  return ReferenceHolder::GridManager->Grid();
+  return CurrentGame().State() == GameState::Play && !FTUEManager::IsIntroducing();
 }
 
 Node& BannerBackground() {
@@ -55,7 +47,7 @@ float BannerBgYPosition() {
 
 // The y of the three bottom buttons.
 float BottomOffset() {
-  const bool isCrowded = !DeviceService::IsLongDevice() && Grid().Rows() == kCrowdedRows;
+  const bool isCrowded = !DeviceService::IsLongDevice() && Board().Grid().Rows() == kCrowdedRows;
   return BannerBgYPosition() + (isCrowded ? 5 : 50);
 }
 
@@ -93,13 +85,13 @@ Task<> GamePlayScreen::SetScreen(bool fromWin) {
   StopCountdown();
   SetInitialPositions(false);
   co_await NextFrame();
-  Game().StartGame();
+  CurrentGame().StartGame();
   co_await Enter(fromWin);
 }
 
 Task<> GamePlayScreen::SetScreenForDailyChallenges(DateTime date, bool fromWin) {
   const InputBlock block;
-  Game().StartDailyChallengesGame(date);
+  CurrentGame().StartDailyChallengesGame(date);
   SetDailyChallengesTimer(ReferenceHolder::LevelManager->DailyLevelData().properties.time);
   SetInitialPositions(true);
   co_await NextFrame();
@@ -114,7 +106,7 @@ void GamePlayScreen::SetInitialPositions(bool isDaily) {
 
 Task<> GamePlayScreen::Enter(bool fromWin) {
   // The level could not be built, and the player is already on the way home.
-  if (!Grid()) co_return;
+  if (!Board().Grid()) co_return;
 
   StartRoutine(view.topBar.Enter());
   for (Node* button : BottomButtons()) button->SetAnchoredY(kBelowScreenY);
@@ -167,7 +159,7 @@ Task<> GamePlayScreen::ReverseAnimateBottom(bool withBanner) {
 }
 
 void GamePlayScreen::RefreshPositions() {
-  if (Game().IsTutorial()) return;
+  if (CurrentGame().IsTutorial()) return;
   for (Node* button : BottomButtons()) button->SetAnchoredY(BottomOffset());
   BannerBackground().SetAnchoredPosition({0, BannerBgYPosition()});
 }
@@ -187,7 +179,7 @@ void GamePlayScreen::SetLevelText(std::string text) {
 }
 
 void GamePlayScreen::SetInteractableBoosterButtons(bool active) {
-  if (Game().IsTutorial()) return;
+  if (CurrentGame().IsTutorial()) return;
   isBoostersInteractable = active;
   view.boosterShuffleButton.GetButton().SetInteractable(active);
   view.inventory.GetButton().SetInteractable(active);
@@ -221,15 +213,19 @@ void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
   if (secondsToDecrease != 1 || dailyRemainingTime > 0) return;
 
   countdown = Countdown::RunOut;
-  Game().OnFingerUp();
+  CurrentGame().OnFingerUp();
   EndLevelIfTimeIsOver();
 }
 
 // The release that is judged at 00:00 may stop the level for a while, so this is asked until play resumes.
 void GamePlayScreen::EndLevelIfTimeIsOver() {
-  if (countdown != Countdown::RunOut || !IsOnTheClock() || !Grid()) return;
+  if (countdown != Countdown::RunOut || !IsOnTheClock() || !Board().Grid()) return;
   StopCountdown();
-  Game().FailedDailyTimeFinished();
+  CurrentGame().FailedDailyTimeFinished();
+}
+
+GamePlayScreen& Hud() {
+  return *GamePlayScreen::Instance();
 }
 
 }  // namespace tandrel

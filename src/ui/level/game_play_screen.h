@@ -79,4 +79,7 @@ class GamePlayScreen : public BaseScreen {
   int dailyRemainingTime = 0;
 };
 
+// That of the running scene. Throws `EmptyReference` in a scene without one.
+GamePlayScreen& Hud();
+
 }  // namespace tandrel

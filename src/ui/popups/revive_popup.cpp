@@ -54,7 +54,7 @@ void RevivePopup::ShowLevelFailedPopup() {
 
 Tween RevivePopup::SlideOut() {
   HideCoinArea();
-  SoundManager::Instance()->PlaySound(SoundType::Whoosh);
+  PlaySound(SoundType::Whoosh);
   KillTweens(popup);
   const int halfScreen = Screen::Height() / 2;
   return Sequence()

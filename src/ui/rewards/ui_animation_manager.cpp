@@ -26,15 +26,11 @@ constexpr Seconds kRiseTime = 2250ms;
 constexpr Seconds kBadgeHold = 0.6s;
 constexpr Seconds kRightBadgeDelay = 0.3s;
 
-void Play(SoundType sound) {
-  SoundManager::Instance()->PlaySound(sound);
-}
-
 // Coins that land while the counter is still moving are made up for when the stream ends.
 void LandCoin(CoinAreaController& counter, int coins) {
   if (IsTweening(counter.GetNode())) return;
   PunchScale(counter.GetNode(), {0.1f, 0.1f}, 0.1s, 1, 0.75f, Ease::OutCubic).OnComplete([&counter, coins] {
-    Play(SoundType::CoinImpact);
+    PlaySound(SoundType::CoinImpact);
     const int missing = PersistenceManager::Coin.Get() - counter.ShownCoins();
     ParticleEffect& sparkles = counter.GetAddedCoinAnimation();
     if (!sparkles.IsPlaying()) sparkles.Play();
@@ -44,7 +40,7 @@ void LandCoin(CoinAreaController& counter, int coins) {
 
 void RaiseBadge(const RewardBadge& badge, int count, const RisePath& path) {
   badge.count.SetText(std::to_string(count));
-  Play(SoundType::RewardReveal);
+  PlaySound(SoundType::RewardReveal);
   UIAnimationManager::RiseAndFade(badge.node, badge.group, path);
 }
 
@@ -85,7 +81,7 @@ Task<> UIAnimationManager::StreamCoins(int addedCoin, Ref<Node> canvas) {
   stream.settings.rate = CoinStreamRate(addedCoin);
   const auto countPerCoinParticle =
       static_cast<int>(addedCoin / (stream.settings.rate * stream.settings.duration.count()));
-  Play(SoundType::CoinReveal);
+  PlaySound(SoundType::CoinReveal);
   counter->ShowCoins(PersistenceManager::Coin.Get() - addedCoin);
 
   stream.attractor = counter->GetCoinImage();
@@ -153,7 +149,7 @@ Tween UIAnimationManager::FlyBadge(const BadgePrefab& prefab, std::string count,
 
   return Sequence()
       .Wait(side == kRight ? kRightBadgeDelay : 0s)
-      .Call([] { Play(SoundType::RewardReveal); })
+      .Call([] { PlaySound(SoundType::RewardReveal); })
       .Then(Scale(icon, 1.25f, 0.15s, Ease::InSine))
       .Then(Scale(icon, 0.85f, 0.15s, Ease::OutSine).OnComplete([&burst] { burst.Play(); }))
       .Then(Scale(icon, 1, 0.1s, Ease::OutSine))
@@ -164,7 +160,7 @@ Tween UIAnimationManager::FlyBadge(const BadgePrefab& prefab, std::string count,
       .With(Scale(icon, 1, 0.25s, Ease::OutSine))
       .Call([this, &icon, &playButton] {
         icon.Destroy();
-        Play(SoundType::RewardHit);
+        PlaySound(SoundType::RewardHit);
         playButton.SetScale(1);
         view.playButtonParticle.Play();
       })

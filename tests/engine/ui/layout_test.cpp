@@ -26,7 +26,7 @@ TEST_F(LayoutTest, AStackAlignsItsActiveChildrenAfterInnerGroupsHaveGrown) {
   EXPECT_THAT(last.WorldPosition(), IsNear(Pixel({410, 30})));
 
   last.Destroy();
-  row.Get<StackLayout>()->Rebuild();
+  LayoutGroup::RebuildBranch(row);
   EXPECT_THAT(first.LocalPosition(), IsNear(Vec2(260, 20)));
 }
 

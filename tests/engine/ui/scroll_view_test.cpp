@@ -47,7 +47,6 @@ TEST_F(ScrollViewTest, AShakyTapClicksAndADragScrollsInstead) {
   RunFor(1s);
   EXPECT_EQ(clicks, 1);
   EXPECT_NEAR(Offset(), 200, 0.1);
-  EXPECT_NEAR(view.NormalizedPosition(), 0.9, 0.001);
 }
 
 TEST_F(ScrollViewTest, AFlingCoastsToRestAndATouchStopsItWithoutClicking) {

@@ -13,7 +13,6 @@ class TextFieldTest : public UiTest {
     text.SetStyle(
         {.align = TextAlign::Left, .verticalAlign = VerticalAlign::Top, .wrap = settings.isMultiline});
     auto& field = window.Add<TextField>(TextField::View{text, placeholder, caret}, settings);
-    field.onValueChanged.Subscribe(field, [this](const std::string& value) { changes.push_back(value); });
     Tap({0, 0});
     return field;
   }
@@ -31,22 +30,26 @@ class TextFieldTest : public UiTest {
   Text& text = window.AddChild("text", Fill()).Add<Text>();
   Text& placeholder = window.AddChild("placeholder", Fill()).Add<Text>("Your name");
   Node& caret = window.AddChild("caret", Centered({0, 0}, {4, 0}));
-  std::vector<std::string> changes;
 };
 
 TEST_F(TextFieldTest, EditsByCharactersWithinTheLimit) {
   using enum EditKey;
   TextField& field = AddField({.characterLimit = 6});
-  field.onSubmit.Subscribe(field, [this] { changes.push_back("submitted"); });
+  std::vector<std::string> submitted;
+  field.onSubmit.Subscribe(field, [&] { submitted.push_back(field.GetText()); });
   Hit({Backspace, Delete, Left});
   Type("çğ\t\n\x7fş");
+  EXPECT_EQ(field.GetText(), "çğş");
   EXPECT_FALSE(placeholder.GetNode().IsActive());
   Hit({Left, Backspace});
+  EXPECT_EQ(field.GetText(), "çş");
   Type("İÖÜıéà");
   Type("x");
+  EXPECT_EQ(field.GetText(), "çİÖÜış");
   Hit({Home, Delete, End, Right, Backspace, Enter});
+  EXPECT_THAT(submitted, ElementsAre("İÖÜı"));
   field.SetText("");
-  EXPECT_THAT(changes, ElementsAre("çğş", "çş", "çİÖÜış", "İÖÜış", "İÖÜı", "submitted", ""));
+  EXPECT_EQ(field.GetText(), "");
   EXPECT_TRUE(placeholder.GetNode().IsActive());
 }
 

@@ -88,7 +88,7 @@ TEST_F(UiDispatcherTest, WhatHappensDuringAPressDecidesTheClick) {
       {"disabled", [&](Button&) { engine.Ui().SetEnabled(false); }, "down up "},
   };
   for (const Case& test : cases) {
-    canvas.DestroyChildren();
+    while (canvas.ChildCount() > 0) canvas.Child(0).Destroy();
     events.clear();
     Button& button = AddButton(canvas, "ok");
     Touch({0, 0});
