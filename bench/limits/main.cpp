@@ -66,9 +66,9 @@ void MeasureFrames() {
       TimeEveryScreen(CLOCK_MONOTONIC, [] { return [display = OpenWindow()] { display->Present(); }; });
   for (const auto& [screen, frames] : times) {
     const auto late = std::ranges::count_if(frames, [](double time) { return time > kFramePeriod; });
-    ReportAtMost(screen, Percentile(frames, 100), kFramePeriod, "ms",
-                 fmt::format("99th percentile {:.1f}, {} of {} late", Percentile(frames, 99), late,
-                             frames.size()));
+    ReportAtMost(
+        screen, Percentile(frames, 100), kFramePeriod, "ms",
+        fmt::format("99th percentile {:.1f}, {} of {} late", Percentile(frames, 99), late, frames.size()));
   }
 }
 
@@ -127,8 +127,8 @@ void MeasureRest() {
   bare.Focus();
   // It still looks for due reminders, twice a second.
   ReportLoad("paused", game, 1s, 0.05);
-  ReportAtMost("peak above a bare window", game.PeakMegabytes() - bare.PeakMegabytes(), kMemoryAllowance, "MB",
-               fmt::format("{:.0f} MB against {:.0f} MB", game.PeakMegabytes(), bare.PeakMegabytes()));
+  ReportAtMost("peak above a bare window", game.PeakMegabytes() - bare.PeakMegabytes(), kMemoryAllowance,
+               "MB", fmt::format("{:.0f} MB against {:.0f} MB", game.PeakMegabytes(), bare.PeakMegabytes()));
 }
 
 void MeasureDriver() {
@@ -136,8 +136,8 @@ void MeasureDriver() {
   Game game(AtLevel(100));
   const double start = Milliseconds(CLOCK_MONOTONIC);
   for (int level = 0; level < 20; ++level) Bot(game).Win(Bot::Goal::Level);
-  ReportAtLeast("game time over real time", Time::Now().count() * 1000 / (Milliseconds(CLOCK_MONOTONIC) - start),
-                100, "x");
+  ReportAtLeast("game time over real time",
+                Time::Now().count() * 1000 / (Milliseconds(CLOCK_MONOTONIC) - start), 100, "x");
 }
 
 // Drawing every frame would take hours, so each level is drawn at its start and at its end.
@@ -160,7 +160,8 @@ void MeasureLevels() {
     if (level == kWarmUpLevels) warm = Megabytes(getpid(), "VmRSS");
   }
   const double last = Megabytes(getpid(), "VmRSS");
-  ReportAtMost("growth after level 100", last - warm, 2, "MB", fmt::format("{:.0f} MB to {:.0f} MB", warm, last));
+  ReportAtMost("growth after level 100", last - warm, 2, "MB",
+               fmt::format("{:.0f} MB to {:.0f} MB", warm, last));
   ReportAtMost("peak above a bare window", Megabytes(getpid(), "VmHWM") - bare, kMemoryAllowance, "MB",
                "with the bot and its libraries");
 }
@@ -175,7 +176,8 @@ const std::map<std::string_view, void (*)()> kMeasures{
 int main(int argumentCount, char** arguments) try {
   using namespace tandrel;
   const auto measure = kMeasures.find(argumentCount == 2 ? arguments[1] : "");
-  if (measure == kMeasures.end()) throw std::runtime_error("name one of the measures that scripts/bench lists");
+  if (measure == kMeasures.end())
+    throw std::runtime_error("name one of the measures that scripts/bench lists");
   measure->second();
   return WereLimitsKept() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -72,7 +72,8 @@ void WindowedProgram::Click(Vec2i windowPoint) const {
 }
 
 void WindowedProgram::ActOnWindow(const std::string& action) const {
-  const std::string command = fmt::format("xdotool search --all --onlyvisible --pid {} --name . {}", process, action);
+  const std::string command =
+      fmt::format("xdotool search --all --onlyvisible --pid {} --name . {}", process, action);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 

@@ -55,7 +55,8 @@ void ReadPlayer(const std::string& text) {
   try {
     const CardData card = CardData::Of(FireStoreUser::FromDictionary(ParseJson(text).value_or(Json())));
     BoardCache::SaveCards({card}, BoardCache::kGlobal);
-    for (const CardData& loaded : BoardCache::LoadCards(BoardCache::kGlobal)) Require(loaded.name == card.name);
+    for (const CardData& loaded : BoardCache::LoadCards(BoardCache::kGlobal))
+      Require(loaded.name == card.name);
   } catch (const ServiceError&) {
   }
 }
@@ -71,7 +72,8 @@ void ReadStoredText(const std::string& text) {
   BoardCache::SetPlayerLevelForOffline(7);
 
   constexpr std::string_view kPattern = "MM/dd/yyyy HH:mm:ss";
-  if (const auto date = DateTime::Parse(Trim(text), kPattern)) Require(date->ToString(kPattern) == Trim(text));
+  if (const auto date = DateTime::Parse(Trim(text), kPattern))
+    Require(date->ToString(kPattern) == Trim(text));
 }
 
 void ReadShownText(const std::string& text) {
@@ -97,8 +99,11 @@ struct RunningGame {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tandrel;
-  constexpr std::pair<char, void (*)(const std::string&)> kReaders[]{
-      {'L', ReadLevel}, {'R', ReadRemoteValues}, {'P', ReadPlayer}, {'S', ReadStoredText}, {'T', ReadShownText}};
+  constexpr std::pair<char, void (*)(const std::string&)> kReaders[]{{'L', ReadLevel},
+                                                                     {'R', ReadRemoteValues},
+                                                                     {'P', ReadPlayer},
+                                                                     {'S', ReadStoredText},
+                                                                     {'T', ReadShownText}};
   static const RunningGame game;
 
   for (const auto& [letter, read] : kReaders) {

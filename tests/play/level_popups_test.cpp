@@ -59,8 +59,10 @@ TEST(OutOfHearts, AReviveIsPaidBackOnceIfItsLevelIsCutShort) {
   const auto quit = [](Game& game) {
     for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
   };
-  const std::pair<void (*)(Game&), int> endings[]{
-      {[](Game& game) { game.KillAndRestart(); }, 900}, {PlayToWin, 0}, {LoseAllHearts, 0}, {quit, 0}};
+  const std::pair<void (*)(Game&), int> endings[]{{[](Game& game) { game.KillAndRestart(); }, 900},
+                                                  {[](Game& game) { PlayToWin(game); }, 0},
+                                                  {LoseAllHearts, 0},
+                                                  {quit, 0}};
   for (const auto& [end, coins] : endings) {
     Game game(SmallBoard());
     game.Store().SetInt("PlayerCoin", 900);

@@ -148,7 +148,8 @@ void Bot::Play(const Sight& sight) {
 
 std::vector<Chain> Bot::Plan(const Sight& sight) const {
   Layout layout{.columns = boardSize.x, .rows = boardSize.y, .bank = {}};
-  for (const Sight::Tile& tile : sight.tiles) layout.cells[CellIndex({tile.column, tile.row})] = tile.category;
+  for (const Sight::Tile& tile : sight.tiles)
+    layout.cells[CellIndex({tile.column, tile.row})] = tile.category;
   if (sight.HasButton("word-bank")) {
     // Nothing tells which categories have words in the bank, so it first counts on none of them leaving.
     Layout cautious = layout;

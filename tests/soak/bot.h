@@ -8,8 +8,8 @@
 
 namespace tandrel {
 
-// A sensible player who has only the pointer and `Look`. Each errand begins on whatever screen the game shows,
-// deals with all that comes up on the way, and throws when it gets nowhere.
+// A sensible player who has only the pointer and `Look`. Each errand begins on whatever screen the game
+// shows, deals with all that comes up on the way, and throws when it gets nowhere.
 class Bot {
  public:
   enum class Goal { Home, Level, DailyLevel };

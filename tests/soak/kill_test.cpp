@@ -93,8 +93,7 @@ void DieIn(microseconds delay) {
   death.sigev_signo = SIGKILL;
   const itimerspec when{.it_interval = {}, .it_value = {0, std::chrono::nanoseconds(delay).count() + 1}};
   timer_t timer{};
-  if (timer_create(CLOCK_MONOTONIC, &death, &timer) != 0 ||
-      timer_settime(timer, 0, &when, nullptr) != 0) {
+  if (timer_create(CLOCK_MONOTONIC, &death, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) {
     throw std::system_error(errno, std::generic_category(), "cannot set a timer");
   }
 }
@@ -112,9 +111,9 @@ class Victim {
 
   [[noreturn]] void Live() {
     constexpr std::pair<const char*, void (Victim::*)()> kErrands[]{
-        {"a level", &Victim::WinLevel},     {"a level", &Victim::WinLevel},   {"a day", &Victim::WinDay},
-        {"a day", &Victim::WinDay},         {"hearts", &Victim::BuyHearts},   {"time", &Victim::BuyTime},
-        {"shuffles", &Victim::BuyShuffles}, {"coins", &Victim::BuyCoins},     {"gifts", &Victim::ClaimGifts}};
+        {"a level", &Victim::WinLevel},     {"a level", &Victim::WinLevel}, {"a day", &Victim::WinDay},
+        {"a day", &Victim::WinDay},         {"hearts", &Victim::BuyHearts}, {"time", &Victim::BuyTime},
+        {"shuffles", &Victim::BuyShuffles}, {"coins", &Victim::BuyCoins},   {"gifts", &Victim::ClaimGifts}};
     try {
       Log::Hook().Subscribe(game.log, [](const LogMessage& message) {
         if (message.type >= LogType::Error) Fail(message.text);
@@ -257,7 +256,8 @@ Claim PlayUntilKilled(Game& game, std::uint64_t seed, Estate estate) {
   }
   close(ends[0]);
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFSIGNALED(status) ||
+      WTERMSIG(status) != SIGKILL) {
     throw std::runtime_error(fmt::format("the game ended before its kill, with status {}", status));
   }
   return claim;

@@ -61,7 +61,9 @@ void Draw() {
 
 // Meets every feature, wins a level and a day, and comes back the next morning.
 void Tour(Game& game) {
-  const auto hasStarted = [&] { return game.Look().scene != "LoadingScene" || game.Look().HasButton("accept"); };
+  const auto hasStarted = [&] {
+    return game.Look().scene != "LoadingScene" || game.Look().HasButton("accept");
+  };
   game.WaitUntil(hasStarted, kLongestStart);
   Bot bot(game);
   for (const char* button : {"star-hunt", "quests", "tab-leaderboard", "settings", "shop"}) {
@@ -121,7 +123,8 @@ class Mangled : public SoakTest {
 // Notes every key that the game asks for, also those that it never writes.
 class KeySpy : public SettingsStore {
  public:
-  KeySpy(std::unique_ptr<SettingsStore> store, std::set<std::string>& keys) : store(std::move(store)), keys(keys) {}
+  KeySpy(std::unique_ptr<SettingsStore> store, std::set<std::string>& keys)
+      : store(std::move(store)), keys(keys) {}
 
   const Value* Find(std::string_view key) const override {
     keys.emplace(key);
@@ -260,12 +263,16 @@ TEST_P(Mangled, DataFolder) {
     for (int round = 0; round < (name.ends_with(".db") ? 5 : 1); ++round) {
       const bool isFolder = mayBeAFolder && random.Below(4) == 0;
       const std::string mangled = json ? mangler.MangleJson(*json) : mangler.MangleText(content);
-      ExpectASoundTour(name + (isFolder ? " as a folder" : json ? " = " + mangled : ""), SoundGame(), [&](Game& game) {
-        fs::remove_all(game.dataFolder.Path());
-        fs::copy(sound.Path(), game.dataFolder.Path(), fs::copy_options::recursive);
-        fs::remove_all(game.dataFolder / name);
-        WriteFile(isFolder ? game.dataFolder / name / "file" : game.dataFolder / name, mangled);
-      });
+      ExpectASoundTour(name + (isFolder ? " as a folder"
+                               : json   ? " = " + mangled
+                                        : ""),
+                       SoundGame(), [&](Game& game) {
+                         fs::remove_all(game.dataFolder.Path());
+                         fs::copy(sound.Path(), game.dataFolder.Path(), fs::copy_options::recursive);
+                         fs::remove_all(game.dataFolder / name);
+                         WriteFile(isFolder ? game.dataFolder / name / "file" : game.dataFolder / name,
+                                   mangled);
+                       });
     }
   }
 }

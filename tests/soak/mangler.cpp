@@ -11,8 +11,9 @@ using Value = SettingsStore::Value;
 using IntLimits = std::numeric_limits<int>;
 using FloatLimits = std::numeric_limits<float>;
 
-const std::string kNumbers[]{"0",           "-1",    "2",   "1000000", "2147483647",          "2147483648",
-                             "-2147483648", "1e308", "0.5", "-1e30",   "9223372036854775807", "-9223372036854775808"};
+const std::string kNumbers[]{
+    "0",           "-1",    "2",   "1000000", "2147483647",          "2147483648",
+    "-2147483648", "1e308", "0.5", "-1e30",   "9223372036854775807", "-9223372036854775808"};
 
 const std::string kTexts[]{"",
                            ",,|,",

@@ -76,7 +76,8 @@ PictureCache::SpriteSource& PictureCache::Source(const Sprite& sprite) {
   }
   if (size) {
     source.aspect = size->x / size->y;
-    source.maxWidth = static_cast<int>(std::ceil(static_cast<float>(maxSize) * std::min(source.aspect, 1.0f)));
+    source.maxWidth =
+        static_cast<int>(std::ceil(static_cast<float>(maxSize) * std::min(source.aspect, 1.0f)));
   } else {
     Log::Error("There is no picture \"{}\".", sprite.name);
   }

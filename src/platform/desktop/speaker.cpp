@@ -39,7 +39,8 @@ class Speaker::Output {
  private:
   // Runs on SDL's audio thread, with the device locked.
   static void Fill(void* mixer, Uint8* bytes, int byteCount) {
-    static_cast<Mixer*>(mixer)->Fill({reinterpret_cast<std::int16_t*>(bytes), byteCount / sizeof(std::int16_t)});
+    static_cast<Mixer*>(mixer)->Fill(
+        {reinterpret_cast<std::int16_t*>(bytes), byteCount / sizeof(std::int16_t)});
   }
 
   SdlSubsystem audio{SDL_INIT_AUDIO};
