@@ -26,7 +26,9 @@ void Application::Start(Launch launch) {
 
   engine = std::make_unique<Engine>(
       EngineSettings{
-          .screenSize = options.screenSize, .seed = launch.seed, .resourceFolder = FindResourceFolder()},
+          .screenSize = options.screenSize,
+          .seed = launch.seed,
+          .resourceFolder = options.resourceFolder.empty() ? FindResourceFolder() : options.resourceFolder},
       launch.clock);
   RegisterScenes(engine->Scenes(), configuration.supportRecipient);
   engine->Scenes().Load(kFirstScene);

@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 
 Driver::Setup SetupFor(const Scenario& scenario, const TempFolder& dataFolder) {
   return {
-      .options = {.dataFolder = dataFolder.Path(), .configFile = {}, .screenSize = scenario.screenSize},
+      .options = {.dataFolder = dataFolder.Path(),
+                  .configFile = {},
+                  .screenSize = scenario.screenSize,
+                  .resourceFolder = scenario.resourceFolder},
       .seed = scenario.seed,
       .utcNow = scenario.utcNow,
       .utcOffset = scenario.utcOffset,

@@ -25,6 +25,8 @@ struct Scenario {
   // The contents of "remote_config.json" and "config.json" in the data folder; null for no file.
   nlohmann::json remoteConfig = {};
   nlohmann::json configuration = {};
+  // Empty for the shipped resources.
+  std::string resourceFolder = {};
   // Without it, the first start shows the consent form.
   bool hasConsented = true;
   // Without it, no interstitial or app-open ad ever loads. The banner and rewarded ads always do.

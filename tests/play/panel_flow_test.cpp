@@ -95,14 +95,20 @@ TEST(PanelFlow, OnTheLevelThatUnlocksTheStarHuntTheWayOnLeadsHome) {
 }
 
 TEST(PanelFlow, ALevelThatCannotBeBuiltSendsThePlayerHome) {
-  // There is no file for it.
-  Game game(AtLevel(-3));
+  const TempFolder withoutLevels;
+  for (const auto& entry : std::filesystem::directory_iterator(ShippedResourceFolder())) {
+    const auto name = entry.path().filename();
+    if (name != "Levels") std::filesystem::create_symlink(entry, withoutLevels / name);
+  }
+  Scenario scenario = AtLevel(3);
+  scenario.resourceFolder = withoutLevels.Path();
+  Game game(scenario);
   game.AllowExceptions();
   game.WaitAndTap("play");
   game.WaitUntil([&] { return game.Look().HasText("This level can't be loaded."); });
 
   game.WaitForButton("play");
-  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), -3);
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 3);
 }
 
 TEST(PanelFlow, AWonDailyLevelReturnsToTheCalendarAndIsNotPlayedAgainFromHome) {
