@@ -38,11 +38,13 @@ void ReadRemoteValues(const std::string& text) {
   const auto json = ParseJson(text);
   if (!json || !json->is_object()) return;
   RemoteConfig config;
-  config.Read(ToRemoteValues(*json));
+  config.ReadRemoteConfigValues(ToRemoteValues(*json));
 
   for (const ABTest& test : config.abTests) {
+    // Only an active test is checked when it is read, and only such a test is ever drawn from.
+    if (test.state != ABTestState::Active) continue;
     test.IsEligible({.level = 5, .platform = "android", .appVersion = "12"});
-    if (test.state == ABTestState::Active) test.GroupForDraw(0.7f);
+    test.GroupForDraw(0.7f);
   }
   Require(ParseABTests(FormatABTests(config.abTests)).size() == config.abTests.size());
   for (const StarHuntGift& step : config.starHuntGifts) SplitGifts(step);

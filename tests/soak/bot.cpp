@@ -115,7 +115,7 @@ void Bot::Act(Goal goal, const Sight& sight) {
   std::vector<std::string_view> ways = WaysTo(goal);
   if (goal == Goal::Home && sight.HasButton("play")) ways.clear();
   // Some win screens have no other way home, and the word bank's introduction leaves no other button.
-  if (sight.HasButton("next") && !sight.HasButton("home")) ways.emplace_back("next");
+  if (sight.HasButton("next") && !sight.HasText("Next Level")) ways.emplace_back("next");
   if (sight.buttons.size() == 1) ways.emplace_back("word-bank");
 
   const auto way = std::ranges::find_if(ways, [&](std::string_view name) { return sight.HasButton(name); });
