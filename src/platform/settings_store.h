@@ -17,8 +17,8 @@ class SettingsStore {
 
   int GetInt(std::string_view key, int fallback = 0) const { return GetAs(key, fallback); }
   float GetFloat(std::string_view key, float fallback = 0) const { return GetAs(key, fallback); }
-  std::string GetString(std::string_view key, std::string fallback = {}) const {
-    return GetAs(key, std::move(fallback));
+  std::string GetString(std::string_view key, const std::string& fallback = {}) const {
+    return GetAs(key, fallback);
   }
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }

@@ -39,6 +39,7 @@ class BackwardsBuilder {
     for (int category = 1; category <= bankCategories; ++category) Place(category, random.Pick(emptyCells));
 
     std::vector<int> turns;
+    turns.reserve(emptyCells.size());
     for (int i = 0; i < std::ssize(emptyCells); ++i) turns.push_back(plan.categories - i % plan.categories);
     random.Shuffle(turns);
     for (const int category : turns) Grow(category);
