@@ -8,7 +8,8 @@
 
 namespace tandrel {
 
-// Packs bitmaps into one texture, on shelves. It keeps a bitmap only until the back end has taken it.
+// Packs bitmaps into one texture along a skyline, which wastes little room when tall and flat bitmaps come
+// mixed. It keeps a bitmap only until the back end has taken it.
 class Atlas {
  public:
   struct Upload {
@@ -16,7 +17,7 @@ class Atlas {
     Bitmap bitmap;
   };
 
-  explicit Atlas(Vec2i size = {0, 0}) : size(size) {}
+  explicit Atlas(Vec2i size = {0, 0});
 
   Vec2i Size() const { return size; }
   // Where its top left corner went; none when there is no room.
@@ -24,16 +25,19 @@ class Atlas {
   std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
 
  private:
-  struct Shelf {
+  // The skyline is a run of steps from the left edge to the right; each is the lowest free row above it.
+  struct Step {
+    int left;
     int top;
-    int height;
-    int usedWidth;
+    int width;
   };
 
-  Shelf* ShelfFor(Vec2i needed);
+  // The top at which a bitmap as wide as `width` would rest when its left edge is that of `steps[first]`.
+  std::optional<int> TopAt(std::size_t first, int width) const;
+  void Raise(std::size_t first, Vec2i place, Vec2i needed);
 
   Vec2i size;
-  std::vector<Shelf> shelves;
+  std::vector<Step> steps;
   std::vector<Upload> uploads;
 };
 

@@ -15,23 +15,38 @@ Vec2i AtlasSizeFor(float scale) {
   return {2048, scale <= 0.6f ? 1024 : 2048};
 }
 
+FrameBuilder::Clock::time_point Deadline(FrameBuilder::Clock::time_point start,
+                                         FrameBuilder::Clock::duration patience) {
+  return patience == FrameBuilder::Clock::duration::max() ? FrameBuilder::Clock::time_point::max()
+                                                          : start + patience;
+}
+
 }  // namespace
 
-void FrameBuilder::Build(const Rect& viewport, DrawList& list) {
+void FrameBuilder::Build(const Rect& viewport, DrawList& list, ArtPatience patience) {
   const Vec2 stretch = viewport.Size() / Screen::Size();
   const Transform screenToOutput{{stretch.x, 0}, {0, -stretch.y}, {viewport.min.x, viewport.max.y}};
   const std::vector<DrawItem>& items = walk.Collect();
+  const Clock::time_point start = Clock::now();
 
-  if (scale == stretch.x) {
-    Paint(items, screenToOutput, list);
-    if (!pictures.IsFull()) return;
-  }
+  if (scale == stretch.x && PaintAwaitingArt(items, screenToOutput, list, Deadline(start, patience.ordinary)))
+    return;
   scale = stretch.x;
   for (const float detail : kDetailLevels) {
     pictures.Reset(AtlasSizeFor(scale), detail);
-    Paint(items, screenToOutput, list);
-    if (!pictures.IsFull()) return;
+    if (PaintAwaitingArt(items, screenToOutput, list, Deadline(start, patience.afterReset))) return;
   }
+}
+
+bool FrameBuilder::PaintAwaitingArt(const std::vector<DrawItem>& items, const Transform& screenToOutput,
+                                    DrawList& list, Clock::time_point deadline) {
+  pictures.StoreFinished();
+  Paint(items, screenToOutput, list);
+  if (pictures.HasPending() && !pictures.IsFull()) {
+    pictures.AwaitPending(deadline);
+    if (pictures.StoreFinished()) Paint(items, screenToOutput, list);
+  }
+  return !pictures.IsFull();
 }
 
 void FrameBuilder::Paint(const std::vector<DrawItem>& items, const Transform& screenToOutput,

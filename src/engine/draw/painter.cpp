@@ -56,7 +56,8 @@ void Painter::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float deg
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, float fontSize, const Corners& corners, Color color) {
-  AddPicture(pictures.GlyphAt(glyph, fontSize * pixelsPerUnit), corners, color);
+  if (const AtlasPicture* picture = pictures.GlyphAt(glyph, fontSize * pixelsPerUnit))
+    AddPicture(*picture, corners, color);
 }
 
 void Painter::DrawRoundedRect(const Rect& rect, RoundedShape shape, Color top, Color bottom) {
@@ -72,7 +73,9 @@ void Painter::DrawRoundedRect(const Rect& rect, RoundedShape shape, Color top, C
   }
 
   // Nine slices. The cuts lie a pixel further in than the shape needs, clear of its smoothed edge.
-  const AtlasShape side = pictures.ShapeAt(shape, pixelsPerUnit);
+  const std::optional<AtlasShape> found = pictures.ShapeAt(shape, pixelsPerUnit);
+  if (!found) return;
+  const AtlasShape& side = *found;
   const float depth = shape.Depth() + 1 / pixelsPerUnit;
   const float across = std::min(depth, size.x / 2);
   const float down = std::min(depth, (size.y - shape.lip) / 2);
@@ -113,7 +116,9 @@ void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 void Painter::DrawArc(Vec2 center, float radius, float thickness, float share, Color color) {
   if (!(share > 0) || thickness <= 0 || !IsInSight(Rect::Around(center, Vec2{2 * radius + thickness})))
     return;
-  const AtlasShape disc = pictures.ShapeAt({.radius = thickness / 2}, pixelsPerUnit);
+  const std::optional<AtlasShape> found = pictures.ShapeAt({.radius = thickness / 2}, pixelsPerUnit);
+  if (!found) return;
+  const AtlasShape& disc = *found;
   const float reach = thickness / 2 + disc.rim;
   const Vec2 outerUv = Vec2{disc.left, disc.top} - disc.rim * disc.uvPerUnit;
   const Vec2 innerUv = outerUv + reach * disc.uvPerUnit;
@@ -157,7 +162,9 @@ void Painter::AddSprite(const Sprite& sprite, Vec2 size, const Transform& placem
   const Rect box = Rect::Around({0, 0}, size);
   if (box.IsEmpty() || !IsInSight(placement.Bounds(box))) return;
   const float width = std::max(size.x, size.y * pictures.Aspect(sprite));
-  AddPicture(pictures.SpriteAt(sprite, width * pixelsPerUnit),
+  const AtlasPicture* picture = pictures.SpriteAt(sprite, width * pixelsPerUnit);
+  if (!picture) return;
+  AddPicture(*picture,
              {placement(box.min), placement({box.min.x, box.max.y}), placement(box.max),
               placement({box.max.x, box.min.y})},
              tint);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -27,8 +28,9 @@ constexpr int kMaxBlurredArtSize = 128;
 constexpr int kMaxFontSize = 320;
 constexpr int kMaxCornerSize = 256;
 
-std::string ReadArt(const std::string& name) {
-  return Resources::Read("Art/" + name + ".svg").value_or("");
+std::shared_ptr<const std::string> ReadArt(const std::string& name) {
+  std::optional<std::string> svg = Resources::Read("Art/" + name + ".svg");
+  return svg ? std::make_shared<const std::string>(std::move(*svg)) : nullptr;
 }
 
 // Four steps to each doubling, so that a size which changes all the time needs few pictures.
@@ -41,16 +43,30 @@ float RoundToQuarter(float value) {
   return static_cast<float>(static_cast<int>(value * 4 + 0.5f)) / 4;
 }
 
+std::uint64_t GlyphKey(Glyph glyph) {
+  return std::uint64_t{glyph.index} << 8 | static_cast<std::uint64_t>(glyph.face);
+}
+
+// A larger picture shrinks better than a smaller one grows.
+const AtlasPicture* NearestSize(const std::map<int, AtlasPicture>& ready, int size) {
+  if (ready.empty()) return nullptr;
+  const auto larger = ready.lower_bound(size);
+  return &(larger != ready.end() ? larger : std::prev(larger))->second;
+}
+
 }  // namespace
 
 void PictureCache::Reset(Vec2i atlasSize, float newDetail) {
   atlas = Atlas(atlasSize);
   detail = newDetail;
   isFull = false;
+  workers.Forget();
+  pending.clear();
   glyphs.clear();
   shapes.clear();
+  pendingShapes.clear();
   for (auto* sources : {&art, &emoji}) {
-    for (auto& [name, source] : *sources) source.byWidth.clear();
+    for (auto& [name, source] : *sources) source.sizes = {};
   }
 
   Bitmap block({4, 4});
@@ -70,48 +86,56 @@ PictureCache::SpriteSource& PictureCache::Source(const Sprite& sprite) {
     source.emoji = FindEmoji(sprite.name);
     if (source.emoji.index != 0) size = GlyphBounds(source.emoji).Size();
   } else {
-    const std::string svg = ReadArt(sprite.name);
-    size = SvgSize(svg);
-    if (svg.find(kBlurredMark) != std::string::npos) maxSize = kMaxBlurredArtSize;
+    source.svg = ReadArt(sprite.name);
+    if (source.svg) size = SvgSize(*source.svg);
+    if (size && source.svg->find(kBlurredMark) != std::string::npos) maxSize = kMaxBlurredArtSize;
   }
   if (size) {
     source.aspect = size->x / size->y;
     source.maxWidth =
         static_cast<int>(std::ceil(static_cast<float>(maxSize) * std::min(source.aspect, 1.0f)));
   } else {
+    source.svg.reset();
     Log::Error("There is no picture \"{}\".", sprite.name);
   }
   return source;
 }
 
-const AtlasPicture& PictureCache::SpriteAt(const Sprite& sprite, float width) {
+const AtlasPicture* PictureCache::SpriteAt(const Sprite& sprite, float width) {
   SpriteSource& source = Source(sprite);
   if (sprite.kind == Sprite::Kind::Emoji) return GlyphAt(source.emoji, width / kEmojiBounds.Width());
+  if (!source.svg) return nullptr;
 
   const int pixels = RasterSize(width, source.maxWidth);
-  const auto [entry, isNew] = source.byWidth.try_emplace(pixels);
-  if (isNew) {
-    entry->second = StorePicture(RasterizeSvg(ReadArt(sprite.name), pixels),
-                                 Vec2{1, 1 / source.aspect} * static_cast<float>(pixels));
-  }
-  return entry->second;
+  return PictureAt(source.sizes, pixels, Vec2{1, 1 / source.aspect} * static_cast<float>(pixels),
+                   [svg = source.svg, pixels] { return RasterizeSvg(*svg, pixels); });
 }
 
-const AtlasPicture& PictureCache::GlyphAt(Glyph glyph, float fontSize) {
+const AtlasPicture* PictureCache::GlyphAt(Glyph glyph, float fontSize) {
   const bool isEmoji = glyph.face == FontFace::Emoji;
   const int pixels = RasterSize(fontSize, isEmoji ? kEmojiPixelsPerEm : kMaxFontSize);
-  const std::uint64_t key = std::uint64_t{glyph.index} << 32 | static_cast<std::uint64_t>(glyph.face) << 16 |
-                            static_cast<std::uint64_t>(pixels);
-  const auto [entry, isNew] = glyphs.try_emplace(key);
-  if (isNew) {
-    const Bitmap bitmap = RasterizeGlyph(glyph, pixels);
-    entry->second = StorePicture(
-        bitmap, isEmoji ? Vec2(bitmap.size) : GlyphBounds(glyph).Size() * static_cast<float>(pixels));
-  }
-  return entry->second;
+  Sizes& sizes = glyphs[GlyphKey(glyph)];
+  if (const auto found = sizes.ready.find(pixels); found != sizes.ready.end()) return &found->second;
+  // An emoji fills its bitmap; a letter's bounds, which only this thread may ask for, lie within it.
+  const std::optional<Vec2> exactSize =
+      isEmoji ? std::nullopt : std::optional(GlyphBounds(glyph).Size() * static_cast<float>(pixels));
+  return PictureAt(sizes, pixels, exactSize, [glyph, pixels] { return RasterizeGlyph(glyph, pixels); });
 }
 
-AtlasShape PictureCache::ShapeAt(const RoundedShape& shape, float pixelsPerUnit) {
+const AtlasPicture* PictureCache::PictureAt(Sizes& sizes, int size, std::optional<Vec2> exactSize,
+                                            std::function<Bitmap()> rasterize) {
+  if (const auto found = sizes.ready.find(size); found != sizes.ready.end()) return &found->second;
+  if (sizes.pending.insert(size).second) {
+    Await([rasterize = std::move(rasterize)] { return WithBorder(rasterize(), kBorder); },
+          [this, &sizes, size, exactSize](Bitmap bordered) {
+            sizes.pending.erase(size);
+            sizes.ready[size] = StorePicture(std::move(bordered), exactSize);
+          });
+  }
+  return NearestSize(sizes.ready, size);
+}
+
+std::optional<AtlasShape> PictureCache::ShapeAt(const RoundedShape& shape, float pixelsPerUnit) {
   const float extent = std::max({shape.radius, shape.lip, shape.stroke, shape.blur, 1 / pixelsPerUnit});
   const float scale = static_cast<float>(RasterSize(extent * pixelsPerUnit, kMaxCornerSize)) / extent;
   const RoundedShape scaled{RoundToQuarter(shape.radius * scale), RoundToQuarter(shape.lip * scale),
@@ -119,18 +143,43 @@ AtlasShape PictureCache::ShapeAt(const RoundedShape& shape, float pixelsPerUnit)
                             RoundToQuarter(shape.blur * scale)};
   const int margin = kBorder + static_cast<int>(scaled.blur / 2);
 
-  const auto [entry, isNew] = shapes.try_emplace(scaled);
-  if (isNew) entry->second = Store(RasterizeLeftSide(scaled, margin));
+  const auto found = shapes.find(scaled);
+  if (found == shapes.end()) {
+    if (pendingShapes.insert(scaled).second) {
+      Await([scaled, margin] { return RasterizeLeftSide(scaled, margin); },
+            [this, scaled](Bitmap bitmap) {
+              pendingShapes.erase(scaled);
+              shapes[scaled] = Store(std::move(bitmap));
+            });
+    }
+    return std::nullopt;
+  }
 
-  const Rect& uv = entry->second;
+  const Rect& uv = found->second;
   const Vec2 texel = 1.0f / Vec2(atlas.Size());
   const Vec2 inset = texel * static_cast<float>(margin);
-  return {.left = uv.min.x + inset.x,
-          .top = uv.min.y + inset.y,
-          .bottom = uv.max.y - inset.y,
-          .middle = {uv.max.x - texel.x, uv.Center().y},
-          .uvPerUnit = texel * scale,
-          .rim = (static_cast<float>(margin) - 0.5f) / scale};
+  return AtlasShape{.left = uv.min.x + inset.x,
+                    .top = uv.min.y + inset.y,
+                    .bottom = uv.max.y - inset.y,
+                    .middle = {uv.max.x - texel.x, uv.Center().y},
+                    .uvPerUnit = texel * scale,
+                    .rim = (static_cast<float>(margin) - 0.5f) / scale};
+}
+
+bool PictureCache::StoreFinished() {
+  std::vector<RasterWorkers::Result> results = workers.TakeFinished();
+  for (auto& [ticket, bitmap] : results) {
+    const auto found = pending.find(ticket);
+    if (found == pending.end()) continue;
+    const std::function<void(Bitmap)> store = std::move(found->second);
+    pending.erase(found);
+    store(std::move(bitmap));
+  }
+  return !results.empty();
+}
+
+void PictureCache::Await(std::function<Bitmap()> rasterize, std::function<void(Bitmap)> store) {
+  pending.emplace(workers.Submit(std::move(rasterize)), std::move(store));
 }
 
 int PictureCache::RasterSize(float shownSize, int limit) const {
@@ -148,12 +197,14 @@ Rect PictureCache::Store(Bitmap bitmap) {
   return {corner / Vec2(atlas.Size()), (corner + size) / Vec2(atlas.Size())};
 }
 
-// The picture fills `exactSize` from the bitmap's top left corner, which may end inside a pixel.
-AtlasPicture PictureCache::StorePicture(const Bitmap& bitmap, Vec2 exactSize) {
-  const Vec2 size{std::clamp(exactSize.x, 0.01f, static_cast<float>(std::max(bitmap.size.x, 1))),
-                  std::clamp(exactSize.y, 0.01f, static_cast<float>(std::max(bitmap.size.y, 1)))};
+// The picture fills `exactSize` from the top left corner inside the border, which may end inside a pixel.
+AtlasPicture PictureCache::StorePicture(Bitmap bordered, std::optional<Vec2> exactSize) {
+  const Vec2i bitmapSize = bordered.size - 2 * kBorder;
+  const Vec2 inner{std::max(bitmapSize.x, 1), std::max(bitmapSize.y, 1)};
+  const Vec2 wanted = exactSize.value_or(inner);
+  const Vec2 size{std::clamp(wanted.x, 0.01f, inner.x), std::clamp(wanted.y, 0.01f, inner.y)};
   const Vec2 texel = 1.0f / Vec2(atlas.Size());
-  const Vec2 corner = Store(WithBorder(bitmap, kBorder)).min + texel * (kBorder - kRim);
+  const Vec2 corner = Store(std::move(bordered)).min + texel * (kBorder - kRim);
   return {{corner, corner + (size + 2 * kRim) * texel}, kRim / size};
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
 #include "engine/draw/atlas.h"
+#include "engine/draw/raster_workers.h"
 #include "engine/draw/rounded_shape.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/font.h"
@@ -35,6 +40,9 @@ struct AtlasShape {
 
 // Rasterises what is drawn, once for each of a few sizes. Sizes are given in output pixels. Once the atlas is
 // full, nothing more comes out right until `Reset`.
+//
+// Rasterising happens on other threads. Until a picture is ready, another size of it stands in, or nothing
+// where there is none; `AwaitPending` and `StoreFinished` bring in what was asked for.
 class PictureCache {
  public:
   // Forgets every picture. A `detail` below 1 makes the new ones smaller than they are shown.
@@ -44,25 +52,41 @@ class PictureCache {
 
   // Width over height; 0 for a sprite that can't be found, which is logged once.
   float Aspect(const Sprite& sprite) { return Source(sprite).aspect; }
-  const AtlasPicture& SpriteAt(const Sprite& sprite, float width);
-  const AtlasPicture& GlyphAt(Glyph glyph, float fontSize);
-  AtlasShape ShapeAt(const RoundedShape& shape, float pixelsPerUnit);
+  // None while no size of it is ready, or when it can't be found.
+  const AtlasPicture* SpriteAt(const Sprite& sprite, float width);
+  const AtlasPicture* GlyphAt(Glyph glyph, float fontSize);
+  std::optional<AtlasShape> ShapeAt(const RoundedShape& shape, float pixelsPerUnit);
   // The texture coordinates of plain white.
   Vec2 White() const { return white; }
 
+  bool HasPending() const { return !pending.empty(); }
+  void AwaitPending(RasterWorkers::Clock::time_point deadline) { workers.AwaitAll(deadline); }
+  // Puts what has been rasterised since the last call into the atlas. Tells whether there was anything.
+  bool StoreFinished();
+
  private:
+  // The sizes of one picture that are ready or on their way: pixels across for art, per em for glyphs.
+  struct Sizes {
+    std::map<int, AtlasPicture> ready;
+    std::set<int> pending;
+  };
   struct SpriteSource {
     float aspect = 0;
     int maxWidth = 0;
     Glyph emoji;
-    std::map<int, AtlasPicture> byWidth;
+    std::shared_ptr<const std::string> svg;
+    Sizes sizes;
   };
 
   SpriteSource& Source(const Sprite& sprite);
+  // `exactSize` is the share of the bitmap that the picture fills; none for all of it.
+  const AtlasPicture* PictureAt(Sizes& sizes, int size, std::optional<Vec2> exactSize,
+                                std::function<Bitmap()> rasterize);
   int RasterSize(float shownSize, int limit) const;
   // In texture coordinates.
   Rect Store(Bitmap bitmap);
-  AtlasPicture StorePicture(const Bitmap& bitmap, Vec2 exactSize);
+  AtlasPicture StorePicture(Bitmap bordered, std::optional<Vec2> exactSize);
+  void Await(std::function<Bitmap()> rasterize, std::function<void(Bitmap)> store);
 
   Atlas atlas;
   float detail = 1;
@@ -70,8 +94,14 @@ class PictureCache {
   Vec2 white{0};
   std::unordered_map<std::string, SpriteSource> art;
   std::unordered_map<std::string, SpriteSource> emoji;
-  std::unordered_map<std::uint64_t, AtlasPicture> glyphs;
+  // By face and index.
+  std::unordered_map<std::uint64_t, Sizes> glyphs;
   std::map<RoundedShape, Rect> shapes;
+  std::set<RoundedShape> pendingShapes;
+  // What to do with each result, by ticket.
+  std::map<std::uint64_t, std::function<void(Bitmap)>> pending;
+  // Last, so that its threads end before what they report to.
+  RasterWorkers workers;
 };
 
 }  // namespace tandrel

@@ -33,14 +33,15 @@ Rect Letterbox(Vec2i outputSize) {
 }
 
 struct Renderer::State {
-  explicit State(SDL_Renderer& target) : target(&target) {}
+  State(SDL_Renderer& target, ArtPatience patience) : target(&target), patience(patience) {}
 
   // Tells whether the frame differs from the one before.
-  bool Build();
+  bool Build(ArtPatience patience);
   bool UploadPictures();
   void Submit();
 
   SDL_Renderer* target;
+  ArtPatience patience;
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
   Vec2i textureSize{0};
   Vec2i outputSize{0};
@@ -50,11 +51,11 @@ struct Renderer::State {
   bool isInvalid = true;
 };
 
-bool Renderer::State::Build() {
+bool Renderer::State::Build(ArtPatience patience) {
   const Vec2i previousSize = outputSize;
   SDL_GetRendererOutputSize(target, &outputSize.x, &outputSize.y);
   std::swap(list, previousList);
-  builder.Build(Letterbox(outputSize), list);
+  builder.Build(Letterbox(outputSize), list, patience);
   return UploadPictures() || outputSize != previousSize || list != previousList;
 }
 
@@ -95,12 +96,13 @@ void Renderer::State::Submit() {
   SDL_RenderSetClipRect(target, nullptr);
 }
 
-Renderer::Renderer(SDL_Renderer& target) : state(std::make_unique<State>(target)) {}
+Renderer::Renderer(SDL_Renderer& target, ArtPatience patience)
+    : state(std::make_unique<State>(target, patience)) {}
 
 Renderer::~Renderer() = default;
 
 bool Renderer::Present() {
-  if (!state->Build() && !state->isInvalid) return false;
+  if (!state->Build(state->patience) && !state->isInvalid) return false;
   state->Submit();
   SDL_RenderPresent(state->target);
   state->isInvalid = false;
@@ -112,7 +114,7 @@ void Renderer::Invalidate() {
 }
 
 void Renderer::SavePng(const std::string& path) {
-  state->Build();
+  state->Build({});
   state->Submit();
   Invalidate();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/draw/frame_builder.h"
 
 struct SDL_Renderer;
 
@@ -15,7 +16,8 @@ Rect Letterbox(Vec2i outputSize);
 // Shows the running engine's scene through SDL. It must not outlive `target`.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer& target);
+  // `Present` waits for new art as long as `patience` says; `SavePng` waits for all of it.
+  explicit Renderer(SDL_Renderer& target, ArtPatience patience = {});
   ~Renderer();
 
   // Draws and presents a frame, unless it would equal the last one. Tells whether it did.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -113,7 +114,10 @@ Font::Font(FontFace id)
   library.reset(newLibrary);
   FT_Face newFace = nullptr;
   if (!file || FT_Open_Face(newLibrary, &arguments, 0, &newFace) != 0) {
-    if (id != FontFace::Fallback) Log::Error("The font {} could not be opened.", source.path);
+    // Said once, by the thread that lays out text, which opens its fonts before anyone rasterises.
+    static std::array<std::atomic<bool>, kFontFiles.size()> isReported{};
+    if (id != FontFace::Fallback && !isReported[static_cast<int>(id)].exchange(true))
+      Log::Error("The font {} could not be opened.", source.path);
     return;
   }
   face.reset(newFace);
@@ -215,9 +219,10 @@ Bitmap Font::RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm) {
   return Downscaled(full, full.size * pixelsPerEm / kEmojiPixelsPerEm);
 }
 
-// Fonts never change, so they are opened once, when first needed, for the whole process.
+// Fonts never change, so each thread opens them once, when first needed, and keeps them: FreeType's faces
+// may not be shared between threads.
 Font& FontOf(FontFace face) {
-  static std::array<std::unique_ptr<Font>, kFontFiles.size()> fonts;
+  thread_local std::array<std::unique_ptr<Font>, kFontFiles.size()> fonts;
   std::unique_ptr<Font>& font = fonts[static_cast<int>(face)];
   if (!font) font = std::make_unique<Font>(face);
   return *font;

@@ -1,6 +1,7 @@
 #include "platform/desktop/display.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,10 @@ namespace {
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.2f;
 constexpr int kIconSize = 256;
+// A frame in the window waits this long for new art, which leaves it time to be drawn at 60 a second. One
+// that has had to empty the atlas waits longer, as it would otherwise show hardly anything.
+constexpr ArtPatience kWindowPatience{.ordinary = std::chrono::milliseconds(4),
+                                      .afterReset = std::chrono::milliseconds(10)};
 
 [[noreturn]] void FailTo(const char* action) {
   throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -80,9 +85,10 @@ struct Display::State {
   }
 
   // Made late, because a display is opened before the engine starts.
-  Renderer& Scene() { return renderer ? *renderer : renderer.emplace(*target); }
+  Renderer& Scene() { return renderer ? *renderer : renderer.emplace(*target, patience); }
 
   SdlSubsystem video{SDL_INIT_VIDEO};
+  ArtPatience patience;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{nullptr, SDL_DestroyRenderer};
   std::optional<Renderer> renderer;
@@ -99,6 +105,7 @@ std::unique_ptr<Display> Display::Window(const char* title, Vec2i screenSize, co
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
   auto state = std::make_unique<State>();
+  state->patience = kWindowPatience;
   state->Open(title, FitToDesktop(screenSize),
               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
   const Vec2i smallest = Vec2(screenSize) * kSmallestScale;

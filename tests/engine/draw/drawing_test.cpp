@@ -1,8 +1,10 @@
 #include <SDL.h>
 
+#include "engine/core/random.h"
 #include "engine/draw/frame_builder.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shapes.h"
@@ -94,6 +96,74 @@ TEST_F(DrawingTest, DrawsEverythingWhenPicturesOutgrowTheAtlas) {
 
   builder.Build(kFullSize, list);
   EXPECT_TRUE(builder.GetAtlas().TakeUploads().empty());
+}
+
+TEST_F(DrawingTest, PacksAMixOfTallAndFlatPicturesIntoMostOfTheAtlas) {
+  Atlas atlas({512, 512});
+  Random random(3);
+  std::vector<Rect> taken;
+  float filled = 0;
+  for (int attempt = 0; attempt < 400; ++attempt) {
+    const bool isTall = attempt % 2 == 0;
+    const Vec2i size{random.Between(4, isTall ? 40 : 120), random.Between(4, isTall ? 120 : 40)};
+    const std::optional<Vec2i> place = atlas.Add(Bitmap(size));
+    if (!place) continue;
+    const Rect rect{*place, *place + size};
+    EXPECT_EQ(rect.Intersection({{0, 0}, {512, 512}}), rect);
+    for (const Rect& other : taken) ASSERT_TRUE(rect.Intersection(other).IsEmpty());
+    taken.push_back(rect);
+    filled += rect.Width() * rect.Height();
+  }
+  EXPECT_GT(filled / (512 * 512), 0.8f);
+  EXPECT_EQ(atlas.TakeUploads().size(), taken.size());
+}
+
+// Pictures are rasterised on other threads, and a frame asks again until they are in.
+TEST_F(DrawingTest, APictureIsReadyOnceItsRasterHasComeBack) {
+  PictureCache cache;
+  cache.Reset({1024, 1024}, 1);
+  const Glyph letter = Shape(FontFace::Bold, U"Q").front().glyph;
+  const std::function<bool()> isReady[] = {
+      [&] { return cache.SpriteAt(Sprite::Art("star"), 100) != nullptr; },
+      [&] { return cache.SpriteAt(Sprite::Emoji("🍎"), 60) != nullptr; },
+      [&] { return cache.GlyphAt(letter, 40) != nullptr; },
+      [&] { return cache.ShapeAt({.radius = 20, .blur = 8}, 1).has_value(); },
+  };
+  for (const auto& ask : isReady) {
+    EXPECT_FALSE(ask());
+    EXPECT_TRUE(cache.HasPending());
+    cache.AwaitPending(RasterWorkers::Clock::time_point::max());
+    EXPECT_TRUE(cache.StoreFinished());
+    EXPECT_TRUE(ask());
+    EXPECT_FALSE(cache.HasPending());
+  }
+  EXPECT_FALSE(cache.IsFull());
+}
+
+TEST_F(DrawingTest, AnotherSizeStandsInUntilTheRightOneIsReady) {
+  PictureCache cache;
+  cache.Reset({1024, 1024}, 1);
+  const Sprite star = Sprite::Art("star");
+  const auto awaitAll = [&] {
+    cache.AwaitPending(RasterWorkers::Clock::time_point::max());
+    cache.StoreFinished();
+  };
+  cache.SpriteAt(star, 100);
+  awaitAll();
+  const AtlasPicture* large = cache.SpriteAt(star, 100);
+  EXPECT_EQ(cache.SpriteAt(star, 50), large) << "a larger picture shrinks";
+  awaitAll();
+  const AtlasPicture* small = cache.SpriteAt(star, 50);
+  EXPECT_NE(small, large);
+  EXPECT_EQ(cache.SpriteAt(star, 200), large) << "the nearest size, when there is no larger one";
+
+  // What was on its way for the old atlas never lands in the new one.
+  cache.AwaitPending(RasterWorkers::Clock::now());
+  cache.Reset({1024, 1024}, 1);
+  cache.AwaitPending(RasterWorkers::Clock::time_point::max());
+  EXPECT_FALSE(cache.StoreFinished());
+  EXPECT_EQ(cache.SpriteAt(star, 200), nullptr);
+  EXPECT_EQ(cache.GetAtlas().TakeUploads().size(), 1) << "only the block of white";
 }
 
 TEST_F(DrawingTest, ReportsAMissingPictureOnce) {
