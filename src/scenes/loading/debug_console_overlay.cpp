@@ -30,8 +30,10 @@ void ShowDebugConsole() {
         &AddText(panel, Across(Anchor::Top, y, kLineHeight, kPadding), "", kWhite,
                  {.size = Theme::kTinyText, .minSize = Theme::kTinyText, .align = TextAlign::Left}));
   }
-  const auto toggle = AddTextButton(
-      canvas, "console", At(Anchor::TopLeft, {kPadding + 65, kPanelTop + 45}, {130, 70}), Theme::kInk, "Log");
+  // Above the panel's right end, where it covers no title of the screens beneath.
+  const auto toggle =
+      AddTextButton(canvas, "console", At(Anchor::TopRight, {-kPadding - 65, kPanelTop + 45}, {130, 70}),
+                    Theme::kInk, "Log");
 
   auto& console = canvas.Add<DebugConsole>(DebugConsole::View{.panel = panel,
                                                               .lines = std::move(lines),

@@ -87,7 +87,7 @@ void BuildOutOfLivesPopup(Node& popupRoot) {
 
   Node& warningIcon = AddMedallion(content, kPicture, "star", Theme::kGold);
   Panel& tag =
-      AddPanel(warningIcon, At(Anchor::BottomRight, {-30, 50}, {170, 100}), Theme::kRed, kFullyRound);
+      AddPanel(warningIcon, At(Anchor::BottomRight, {-30, 76}, {170, 100}), Theme::kRed, kFullyRound);
   Text& starCount = AddText(tag.GetNode(), Fill(12, 0, 12, 0), "", kWhite, Theme::kHeadingText);
   Node& warning =
       AddParagraph(content, kDescription, "Give up now and you will lose\nthe stars you found in this level!")

@@ -8,13 +8,15 @@ constexpr float kCenterWidth = 920;
 constexpr float kSheetSkirt = 600;
 constexpr float kCloseInset = 100;
 constexpr float kTitleSize = 72;
+// The darker strip along the bottom of a header.
+constexpr float kHeaderLip = 8;
 
 // The header is the top of a coloured panel that is cut off straight.
 void AddHeader(Node& panel, Color color, float radius) {
   Node& header = panel.AddChild("header", Across(Anchor::Top, -kPopupHeaderHeight / 2, kPopupHeaderHeight));
   header.Add<Mask>();
   AddPanel(header, Fill(0, 0, 0, -2 * radius), color, radius);
-  AddPanel(header, Across(Anchor::Bottom, 4, 8), color.Shaded(0.86f));
+  AddPanel(header, Across(Anchor::Bottom, kHeaderLip / 2, kHeaderLip), color.Shaded(0.86f));
 }
 
 PopupFrame Furnish(BasePopup::View view, const PopupFrameStyle& style, float radius) {
@@ -49,7 +51,9 @@ Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Co
 PopupFrame AddSheetFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
   const Placement panel = Across(Anchor::Bottom, style.height, style.height).WithPivot(Anchor::Top);
   const BasePopup::View view = AddPopupShell(popupRoot, std::move(name), panel, Theme::kDim);
-  AddPanel(view.popup, Fill(0, Theme::kLargeRadius, 0, -kSheetSkirt), Theme::kCream);
+  // It starts beneath the header's lip, so that no pale band shows through the header while the sheet fades,
+  // and no hairline between the two once it is opaque.
+  AddPanel(view.popup, Fill(0, kPopupHeaderHeight - kHeaderLip, 0, -kSheetSkirt), Theme::kCream);
   return Furnish(view, style, Theme::kLargeRadius);
 }
 

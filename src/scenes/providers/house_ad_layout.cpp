@@ -16,6 +16,12 @@ constexpr int kBannerLayer = Layer::kSystem - 1;
 constexpr int kFullScreenLayer = Layer::kSystem + 1;
 
 constexpr float kTopBarY = -110;
+// From the middle of the page, so that the poster lies midway between the top bar and the logo on every
+// height of screen.
+constexpr float kArtY = 380;
+constexpr float kTitleY = 0;
+constexpr float kSloganY = -115;
+constexpr float kPointY = -380;
 constexpr Vec2 kCornerPosition{-110, kTopBarY};
 constexpr float kPointWidth = 290;
 constexpr float kPointSpacing = 314;
@@ -110,16 +116,17 @@ Node& MakeBanner(Promotion promotion) {
 
 // Gives the pieces in the order in which they appear.
 std::vector<Node*> AddPoster(Node& page, const Creative& creative) {
-  std::vector<Node*> pieces{
-      &AddImage(page, Centered({0, 290}, {560, 560}), creative.art).GetNode(),
-      &AddLightText(page, Across(Anchor::Center, -90, 150, Theme::kMargin), creative.title, Theme::kHeroText)
-           .GetNode(),
-      &AddLightText(page, Across(Anchor::Center, -205, 80, Theme::kMargin), creative.slogan,
-                    Theme::kButtonText)
-           .GetNode()};
+  Node& art = AddImage(page, Centered({0, kArtY}, {560, 560}), creative.art).GetNode();
+  Node& title = AddLightText(page, Across(Anchor::Center, kTitleY, 150, Theme::kMargin), creative.title,
+                             Theme::kHeroText)
+                    .GetNode();
+  Node& slogan = AddLightText(page, Across(Anchor::Center, kSloganY, 80, Theme::kMargin), creative.slogan,
+                              Theme::kButtonText)
+                     .GetNode();
+  std::vector<Node*> pieces{&art, &title, &slogan};
   float x = -kPointSpacing;
   for (const SellingPoint& point : creative.points) {
-    Node& card = AddCard(page, Centered({x, -470}, {kPointWidth, 330})).GetNode();
+    Node& card = AddCard(page, Centered({x, kPointY}, {kPointWidth, 330})).GetNode();
     AddImage(card, At(Anchor::Top, {0, -108}, {156, 156}), point.art);
     AddText(card, Fill(40, 196, 40, 26), point.text, Theme::kInk, {.size = Theme::kSmallText, .wrap = true});
     pieces.push_back(&card);
@@ -144,8 +151,8 @@ FullScreenAd& MakeFullScreenAd(AdUnit unit, Promotion promotion) {
   auto& group = canvas.Add<CanvasGroup>(0);
   AddGradient(canvas, Fill(), creative.backdrop);
   AddBlocker(canvas);
-  Node& rays = AddSunburst(canvas, Centered({0, 290}, {2600, 2600}), 0.2f);
-  AddImage(canvas, Centered({0, 290}, {1000, 1000}), "glow", kWhite.WithAlpha(0.7f));
+  Node& rays = AddSunburst(canvas, Centered({0, kArtY}, {2600, 2600}), 0.2f);
+  AddImage(canvas, Centered({0, kArtY}, {1000, 1000}), "glow", kWhite.WithAlpha(0.7f));
 
   Node& page = AddSafeArea(canvas);
   std::vector<Node*> pieces = AddPoster(page, creative);

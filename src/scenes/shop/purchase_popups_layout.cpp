@@ -29,7 +29,7 @@ void BuildSuccessPopup(Node& popupRoot) {
       AddSheetFrame(popupRoot, "InAppSuccesfulPopup",
                     {.title = "Thank You!", .height = 1000, .headerColor = Theme::kGreen});
   Node& picture = AddMedallion(frame.content, kPicture, "no_ads", Theme::kGreen);
-  AddImage(picture, At(Anchor::BottomRight, {-40, 50}, {140, 140}), "check_badge");
+  AddImage(picture, At(Anchor::BottomRight, {-40, 86}, {140, 140}), "check_badge");
   AddParagraph(frame.content, kDescription, "Banners and ad breaks are gone for good.\nEnjoy the game!");
   const auto done = AddTextButton(frame.content, "continue", At(Anchor::Bottom, {0, 160}, {560, 168}),
                                   Theme::kGreen, "Continue");
