@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 
+#include "engine/core/resources.h"
 #include "support/engine_test.h"
 
 namespace tandrel {
@@ -12,6 +13,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using SynthesiserTest = EngineTest;
 
@@ -22,6 +24,10 @@ int Peak(std::span<const std::int16_t> samples) {
 }
 
 // From the rising zero crossings of the second tenth of a second, when the overtones have faded.
+std::vector<std::int16_t> SamplesOf(const std::string& sound) {
+  return MakeSound(Resources::LoadText("Sounds/" + sound)).clip.samples;
+}
+
 int PitchOf(const std::vector<std::int16_t>& samples) {
   constexpr int kTenth = AudioClip::kSampleRate / 10;
   int crossings = 0;
@@ -33,7 +39,7 @@ TEST_F(SynthesiserTest, EveryShippedSoundIsShortSoftAndFreeOfClicks) {
   int count = 0;
   for (const auto& file : std::filesystem::directory_iterator(ShippedResourceFolder() + "/Sounds")) {
     SCOPED_TRACE(file.path());
-    const auto samples = LoadSound({file.path().stem()}).samples;
+    const auto samples = SamplesOf(file.path().stem());
     ASSERT_GT(samples.size(), AudioClip::kSampleRate / 20);
     EXPECT_LT(samples.size(), AudioClip::kSampleRate * 2);
 
@@ -57,18 +63,22 @@ TEST_F(SynthesiserTest, EveryShippedSoundIsShortSoftAndFreeOfClicks) {
 TEST_F(SynthesiserTest, TheLinkNotesClimbAPentatonicScale) {
   int link = 0;
   for (const int pitch : {392, 440, 523, 587, 659, 784, 880, 1047, 1175}) {
-    EXPECT_NEAR(PitchOf(LoadSound({"link_" + std::to_string(++link)}).samples), pitch, 10);
+    EXPECT_NEAR(PitchOf(SamplesOf("link_" + std::to_string(++link))), pitch, 10);
   }
 }
 
-TEST_F(SynthesiserTest, ABadRecipeIsRefusedAndAMissingOneIsLogged) {
+TEST_F(SynthesiserTest, ABadRecipeIsRefusedAndAMissingOneMakesNoSound) {
   for (const char* voice :
        {R"({"timbre": "kazoo", "notes": ["C5"]})", R"({"timbre": "bell", "notes": ["H5"]})",
         R"({"timbre": "bell", "notes": ["C5"], "length": 1e9})", R"({"timbre": "bell", "notes": []})"}) {
-    EXPECT_ANY_THROW(Synthesise(fmt::format(R"({{"voices": [{}]}})", voice))) << voice;
+    const std::string recipe = fmt::format(R"({{"voices": [{}]}})", voice);
+    EXPECT_ANY_THROW(Synthesise(recipe)) << voice;
+    EXPECT_THAT(MakeSound(recipe).clip.samples, IsEmpty());
+    EXPECT_THAT(MakeSound(recipe).error, Not(IsEmpty()));
   }
-  EXPECT_THAT(LoadSound({"kazoo"}).samples, IsEmpty());
-  EXPECT_THAT(log.Lines(LogType::Error), testing::ElementsAre(HasSubstr("kazoo")));
+  const MadeSound missing = MakeSound(Resources::LoadText("Sounds/kazoo"));
+  EXPECT_THAT(missing.clip.samples, IsEmpty());
+  EXPECT_THAT(missing.error, HasSubstr("no recipe"));
 }
 
 }  // namespace

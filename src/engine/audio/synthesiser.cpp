@@ -9,11 +9,10 @@
 #include <span>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/resources.h"
 #include "engine/core/strings.h"
 
 namespace tandrel {
@@ -188,14 +187,12 @@ std::vector<std::int16_t> Synthesise(std::string_view recipe) {
   return samples;
 }
 
-AudioClip LoadSound(const Sound& sound) {
+MadeSound MakeSound(const std::optional<std::string>& recipe) {
+  if (!recipe) return {.clip = {}, .error = "it has no recipe"};
   try {
-    const auto recipe = Resources::LoadText("Sounds/" + sound.name);
-    if (!recipe) throw std::runtime_error("it has no recipe");
-    return {Synthesise(*recipe)};
+    return {.clip = {Synthesise(*recipe)}, .error = {}};
   } catch (const std::exception& error) {
-    Log::Error("The sound \"{}\" cannot be made: {}", sound.name, error.what());
-    return {};
+    return {.clip = {}, .error = error.what()};
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +20,14 @@ namespace tandrel {
 // around the note's pitch.
 std::vector<std::int16_t> Synthesise(std::string_view recipe);
 
-// A sound whose recipe is missing or broken is logged and has no samples.
-AudioClip LoadSound(const Sound& sound);
+struct MadeSound {
+  AudioClip clip;
+  // Why it has no samples.
+  std::string error;
+};
+
+// From a sound's recipe, as read from its file, or from none when there is no file. It touches nothing
+// else, so it may run on any thread.
+MadeSound MakeSound(const std::optional<std::string>& recipe);
 
 }  // namespace tandrel

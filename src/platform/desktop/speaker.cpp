@@ -1,13 +1,22 @@
 #include "platform/desktop/speaker.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/audio/mixer.h"
-#include "engine/audio/synthesiser.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "platform/desktop/sdl_subsystem.h"
 
 namespace tandrel {
 namespace {
 
 constexpr int kBufferSamples = 1024;
+
+template <typename T>
+bool IsReady(const std::shared_future<T>& future) {
+  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace
 
@@ -20,7 +29,7 @@ class Speaker::Output {
     format.channels = 1;
     format.samples = kBufferSamples;
     format.callback = Fill;
-    format.userdata = &mixer;
+    format.userdata = this;
     if (audio.IsRunning()) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (IsOpen()) SDL_PauseAudioDevice(device, 0);
   }
@@ -30,21 +39,34 @@ class Speaker::Output {
 
   bool IsOpen() const { return device != 0; }
 
-  void Play(const AudioClip& clip) {
+  // The clip must outlive its playing.
+  void Play(const Clip& clip) {
     SDL_LockAudioDevice(device);
-    mixer.Play(clip);
+    arriving.push_back(clip);
+    StartArrived();
     SDL_UnlockAudioDevice(device);
   }
 
  private:
   // Runs on SDL's audio thread, with the device locked.
-  static void Fill(void* mixer, Uint8* bytes, int byteCount) {
-    static_cast<Mixer*>(mixer)->Fill(
-        {reinterpret_cast<std::int16_t*>(bytes), byteCount / sizeof(std::int16_t)});
+  static void Fill(void* userdata, Uint8* bytes, int byteCount) {
+    auto& output = *static_cast<Output*>(userdata);
+    output.StartArrived();
+    output.mixer.Fill({reinterpret_cast<std::int16_t*>(bytes), byteCount / sizeof(std::int16_t)});
+  }
+
+  void StartArrived() {
+    std::erase_if(arriving, [this](const Clip& clip) {
+      if (!IsReady(clip)) return false;
+      mixer.Play(clip.get().clip);
+      return true;
+    });
   }
 
   SdlSubsystem audio{SDL_INIT_AUDIO};
   Mixer mixer;
+  // Sounds that were asked for while they were still being synthesised.
+  std::vector<Clip> arriving;
   SDL_AudioDeviceID device = 0;
 };
 
@@ -55,12 +77,27 @@ Speaker::Speaker() {
 Speaker::~Speaker() = default;
 
 void Speaker::Play(const Sound& sound) {
-  const bool isReady =
-      output.valid() && output.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  if (!isReady || !output.get()->IsOpen()) return;
+  ReportFailures();
+  if (!IsReady(output) || !output.get()->IsOpen()) return;
   const auto [entry, isNew] = clips.try_emplace(sound.name);
-  if (isNew) entry->second = LoadSound(sound);
+  if (isNew) entry->second = Synthesise(sound);
   output.get()->Play(entry->second);
+}
+
+// The recipe is read here, as only the thread that runs the game may ask for resources.
+Speaker::Clip Speaker::Synthesise(const Sound& sound) {
+  Clip clip = std::async(std::launch::async, MakeSound, Resources::LoadText("Sounds/" + sound.name));
+  unreported.emplace_back(sound.name, clip);
+  return clip;
+}
+
+void Speaker::ReportFailures() {
+  std::erase_if(unreported, [](const std::pair<std::string, Clip>& entry) {
+    const auto& [name, clip] = entry;
+    if (!IsReady(clip)) return false;
+    if (!clip.get().error.empty()) Log::Error("The sound \"{}\" cannot be made: {}", name, clip.get().error);
+    return true;
+  });
 }
 
 void Speaker::SetSuspended(bool isSuspended) {

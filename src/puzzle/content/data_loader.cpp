@@ -121,9 +121,10 @@ CategoryData GetCategoryDataForEditor(const std::string& id) {
 WordData GetWordData(const std::string& id) {
   if (const auto cached = cacheWords->find(id); cached != cacheWords->end()) return cached->second;
 
-  const CategoryData category = LoadCategoryData(CategoryIdOf(id));
+  // The words beside it are likely to be asked for next, so all of its category is kept.
+  const CategoryData category = GetCategoryDataForEditor(CategoryIdOf(id));
   const WordData* word = category.FindWord(id);
-  return word ? (*cacheWords)[id] = *word : WordData{};
+  return word ? *word : WordData{};
 }
 
 TextGrid GetGridOfDataReverse(const std::vector<std::string>& data) {
