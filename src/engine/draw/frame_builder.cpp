@@ -31,10 +31,12 @@ void FrameBuilder::Build(const Rect& viewport, DrawList& list, ArtPatience patie
 
   if (scale == stretch.x && PaintAwaitingArt(items, screenToOutput, list, Deadline(start, patience.ordinary)))
     return;
+  // The first frame has nothing to lose, and shows its art as it comes.
+  const auto afterReset = scale == 0 ? patience.ordinary : patience.afterReset;
   scale = stretch.x;
   for (const float detail : kDetailLevels) {
     pictures.Reset(AtlasSizeFor(scale), detail);
-    if (PaintAwaitingArt(items, screenToOutput, list, Deadline(start, patience.afterReset))) return;
+    if (PaintAwaitingArt(items, screenToOutput, list, Deadline(start, afterReset))) return;
   }
 }
 

@@ -10,7 +10,7 @@ namespace tandrel {
 // of its sizes, until a later frame. The default draws the same whatever the timing.
 struct ArtPatience {
   RasterWorkers::Clock::duration ordinary = RasterWorkers::Clock::duration::max();
-  // After the atlas is emptied, nothing else can stand in for a picture.
+  // After the atlas is emptied, nothing else can stand in for a picture. The first frame waits as usual.
   RasterWorkers::Clock::duration afterReset = RasterWorkers::Clock::duration::max();
 };
 

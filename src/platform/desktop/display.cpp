@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -60,13 +62,15 @@ void KeepGraphicsDriverLoaded() {
       SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
-void SetIcon(SDL_Window* window, const std::string& path) {
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// None when the file can't be read.
+Surface RasterizeIcon(const std::string& path) {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return;
-  SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize);
+  if (!file) return {nullptr, SDL_FreeSurface};
+  Surface icon(IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize), SDL_FreeSurface);
   SDL_RWclose(file);
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+  return icon;
 }
 
 }  // namespace
@@ -106,11 +110,13 @@ std::unique_ptr<Display> Display::Window(const char* title, Vec2i screenSize, co
 
   auto state = std::make_unique<State>();
   state->patience = kWindowPatience;
+  // Drawn while the graphics driver starts, which takes longer.
+  std::future<Surface> icon = std::async(std::launch::async, RasterizeIcon, iconPath);
   state->Open(title, FitToDesktop(screenSize),
               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
   const Vec2i smallest = Vec2(screenSize) * kSmallestScale;
   SDL_SetWindowMinimumSize(state->window.get(), smallest.x, smallest.y);
-  SetIcon(state->window.get(), iconPath);
+  if (const Surface picture = icon.get()) SDL_SetWindowIcon(state->window.get(), picture.get());
   SDL_ShowWindow(state->window.get());
   return std::unique_ptr<Display>(new Display(std::move(state)));
 }
