@@ -6,6 +6,7 @@
 
 #include "levels/solver.h"
 #include "play/level_play.h"
+#include "soak/way_home.h"
 
 namespace tandrel {
 namespace {
@@ -18,7 +19,7 @@ constexpr Seconds kLeavingTime = 0.6s;
 constexpr std::size_t kForesight = 1000;
 constexpr Vec2 kBesideTheBoard{540, 20};
 
-// The first of these that is in reach leads on.
+// The first of these that is in reach leads on. The way home has its own.
 std::vector<std::string_view> WaysTo(Bot::Goal goal) {
   switch (goal) {
     case Bot::Goal::Level:
@@ -26,7 +27,7 @@ std::vector<std::string_view> WaysTo(Bot::Goal goal) {
     case Bot::Goal::DailyLevel:
       return {"try-again", "close", "accept", "home", "play-daily", "tab-daily"};
     default:
-      return {"try-again", "close", "accept", "home", "tab-home"};
+      return {};
   }
 }
 
@@ -50,13 +51,16 @@ std::vector<int> CategoriesOf(const Sight& sight) {
 }  // namespace
 
 void Bot::GoHome() {
-  // Popups come up at home after a while, and the buttons must have landed.
-  constexpr int kCalmGlances = 5;
-  int calm = 0;
-  Pursue(Goal::Home, [&](const Sight& sight) {
-    calm = sight.HasButton("play") ? calm + 1 : 0;
-    return calm > kCalmGlances;
-  });
+  game.Start();
+  WalkHome({.glance =
+                [this] {
+                  game.Wait(kGlanceTime);
+                  return Glance();
+                },
+            .tap = [this](const Sight::Control& button) { game.TapAt(button.position); },
+            .stepOn = [this](const Sight& sight) { Act(Goal::Home, sight); },
+            .calmGlances = 6,
+            .patience = kLongestErrand});
 }
 
 void Bot::Visit(std::string_view button) {
@@ -95,25 +99,28 @@ void Bot::Pursue(Goal goal, const Condition& isDone) {
   game.Start();
   const Seconds end = Time::Now() + kLongestErrand;
   while (true) {
-    const Sight sight = game.Look();
-    if (sight.tiles.empty() && sight.state != "Play") boardSize = {0, 0};
-    for (const Sight::Tile& tile : sight.tiles) {
-      boardSize = {std::max(boardSize.x, tile.column + 1), std::max(boardSize.y, tile.row + 1)};
-    }
-    const bool wasShuffling = std::exchange(isShuffling, sight.HasPopup("ShufflePopup"));
-    if (isShuffling && !wasShuffling) ++freeShuffles;
-
+    const Sight sight = Glance();
     if (isDone(sight)) return;
     if (Time::Now() > end) throw std::runtime_error("The bot gets no further than " + sight.ToJson());
     Act(goal, sight);
   }
 }
 
+Sight Bot::Glance() {
+  Sight sight = game.Look();
+  if (sight.tiles.empty() && sight.state != "Play") boardSize = {0, 0};
+  for (const Sight::Tile& tile : sight.tiles) {
+    boardSize = {std::max(boardSize.x, tile.column + 1), std::max(boardSize.y, tile.row + 1)};
+  }
+  const bool wasShuffling = std::exchange(isShuffling, sight.HasPopup("ShufflePopup"));
+  if (isShuffling && !wasShuffling) ++freeShuffles;
+  return sight;
+}
+
 void Bot::Act(Goal goal, const Sight& sight) {
   if (IsPlayable(sight)) return Play(sight);
 
   std::vector<std::string_view> ways = WaysTo(goal);
-  if (goal == Goal::Home && sight.HasButton("play")) ways.clear();
   // Some win screens have no other way home, and the word bank's introduction leaves no other button.
   if (sight.HasButton("next") && !sight.HasText("Next Level")) ways.emplace_back("next");
   if (sight.buttons.size() == 1) ways.emplace_back("word-bank");

@@ -34,6 +34,8 @@ class Bot {
   using Condition = std::function<bool(const Sight&)>;
 
   void Pursue(Goal goal, const Condition& isDone);
+  // Also keeps count of what the screen does not show for long.
+  Sight Glance();
   void Act(Goal goal, const Sight& sight);
   void Play(const Sight& sight);
   std::vector<std::vector<Vec2i>> Plan(const Sight& sight) const;

@@ -15,6 +15,7 @@
 #include "puzzle/level/game_manager.h"
 #include "puzzle/tutorial/ftue_manager.h"
 #include "soak/flaky_providers.h"
+#include "soak/way_home.h"
 #include "ui/level/game_play_screen.h"
 
 namespace tandrel {
@@ -27,6 +28,7 @@ constexpr int kFramesToRest = 150;
 // Start-up can meet two stalls in a row.
 constexpr Seconds kLongestWait = 2 * Weather::kStallTime + 10s;
 constexpr int kMostSensibleSteps = 1500;
+constexpr Seconds kLongestWayHome = 1h;
 
 // In the order in which a player who wants to get on with a level would try them.
 constexpr const char* kWaysOn[]{"try-again", "close", "continue", "accept", "next", "play", "tab-home"};
@@ -99,20 +101,16 @@ void Monkey::WinALevel() {
 }
 
 Sight Monkey::GoHome() {
-  for (int step = 0; step < kMostSensibleSteps; ++step) {
-    Wait(kFramesToRest);
-    Settle();
-    const Sight sight = game.Look();
-    if (sight.HasButton("play")) {
-      Wait(kFramesToRest);
-      if (game.Look().HasButton("play")) return game.Look();
-    } else if (const Sight::Control* home = sight.FindButton("home")) {
-      Tap(*home);
-    } else {
-      TakeSensibleStep();
-    }
-  }
-  throw std::runtime_error("home could not be reached");
+  return WalkHome({.glance =
+                       [this] {
+                         Wait(kFramesToRest);
+                         Settle();
+                         return game.Look();
+                       },
+                   .tap = [this](const Sight::Control& button) { Tap(button); },
+                   .stepOn = [this](const Sight& /*sight*/) { TakeSensibleStep(); },
+                   .calmGlances = 2,
+                   .patience = kLongestWayHome});
 }
 
 std::string Monkey::Diary() const {

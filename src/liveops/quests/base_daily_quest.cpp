@@ -57,7 +57,7 @@ void BaseDailyQuest::InitQuest(const DailyQuest& task) {
 
 void BaseDailyQuest::UpdateQuestProgress(int progressValue) {
   Count(progressValue);
-  DailyQuestsManager::Instance()->TrySendDailyQuestsCompletedEvent();
+  Quests().TrySendDailyQuestsCompletedEvent();
   Log::Info("{}{}", kind.logPrefix, kind.current.Get());
 }
 

@@ -103,4 +103,8 @@ void DailyQuestsManager::TrySendDailyQuestsCompletedEvent() const {
   PersistenceManager::DailyQuestsFinished.Set(1);
 }
 
+DailyQuestsManager& Quests() {
+  return *DailyQuestsManager::Instance();
+}
+
 }  // namespace tandrel

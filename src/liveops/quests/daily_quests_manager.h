@@ -52,4 +52,7 @@ class DailyQuestsManager : public Singleton<DailyQuestsManager> {
   std::optional<DailyQuestStages> dailyQuestsData;
 };
 
+// That of the running scene. Throws `EmptyReference` in a scene without one.
+DailyQuestsManager& Quests();
+
 }  // namespace tandrel

@@ -9,10 +9,6 @@
 namespace tandrel {
 namespace {
 
-DailyQuestsManager& Quests() {
-  return *DailyQuestsManager::Instance();
-}
-
 void AwardIQPointOnce() {
   if (PersistenceManager::IsDailyQuestsFinished.Get()) return;
   PersistenceManager::PlayerIQ.Add(1);

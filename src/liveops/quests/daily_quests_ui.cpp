@@ -27,10 +27,6 @@ constexpr std::int64_t kIqBeforeFirstStage = 99;
 // Input is blocked during the wait, so it must end even if the home entry has failed.
 constexpr Seconds kLongestWaitForDraw = 1s;
 
-DailyQuestsManager& Quests() {
-  return *DailyQuestsManager::Instance();
-}
-
 // None only when the game's own quest data is missing.
 BaseDailyQuest* QuestOfRing(std::size_t ring) {
   return Quests().GetQuestByCirclePosition(kCirclePositions.at(ring));

@@ -19,12 +19,10 @@ namespace {
 constexpr int kFlyingCoins = 4;
 constexpr Seconds kCoinInterval = 0.1s;
 
+// Each of the few coins is seen to land.
 void LandCoin(CoinAreaController& counter, int coins) {
   Extensions::DoPunchScale(counter.GetNode());
-  PlaySound(SoundType::CoinImpact);
-  ParticleEffect& sparkles = counter.GetAddedCoinAnimation();
-  if (!sparkles.IsPlaying()) sparkles.Play();
-  counter.ShowCoins(counter.ShownCoins() + coins);
+  counter.CountLandedCoins(coins);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "ui/rewards/coin_area_controller.h"
 
+#include <algorithm>
+
+#include "engine/effects/particle_effect.h"
 #include "engine/ui/text.h"
 #include "foundation/device_service.h"
 #include "foundation/persistence_manager.h"
+#include "foundation/sound_manager.h"
 
 namespace tandrel {
 namespace {
@@ -18,6 +22,12 @@ void CoinAreaController::SetCoinText() {
 void CoinAreaController::ShowCoins(int coins) {
   shownCoins = coins;
   view.coinText.SetText(std::to_string(coins));
+}
+
+void CoinAreaController::CountLandedCoins(int coins) {
+  PlaySound(SoundType::CoinImpact);
+  if (!view.addedCoinParticle.IsPlaying()) view.addedCoinParticle.Play();
+  ShowCoins(shownCoins + std::min(coins, PersistenceManager::Coin.Get() - shownCoins));
 }
 
 void CoinAreaController::OnEnable() {

@@ -25,6 +25,9 @@ class CoinAreaController : public Component {
   // For counting up: shows a number in place of the stored total, until that next changes.
   void ShowCoins(int coins);
   int ShownCoins() const { return shownCoins; }
+  // For a flying coin that has arrived: it clinks and sparkles, and counts up by `coins`, but never past the
+  // stored total.
+  void CountLandedCoins(int coins);
 
   Node& GetCoinImage() const { return view.coinImage; }
   ParticleEffect& GetAddedCoinAnimation() const { return view.addedCoinParticle; }

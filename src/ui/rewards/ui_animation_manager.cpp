@@ -1,6 +1,5 @@
 #include "ui/rewards/ui_animation_manager.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/effects/particle_effect.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/event_system_controller.h"
+#include "foundation/extensions.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
@@ -29,12 +29,8 @@ constexpr Seconds kRightBadgeDelay = 0.3s;
 // Coins that land while the counter is still moving are made up for when the stream ends.
 void LandCoin(CoinAreaController& counter, int coins) {
   if (IsTweening(counter.GetNode())) return;
-  PunchScale(counter.GetNode(), {0.1f, 0.1f}, 0.1s, 1, 0.75f, Ease::OutCubic).OnComplete([&counter, coins] {
-    PlaySound(SoundType::CoinImpact);
-    const int missing = PersistenceManager::Coin.Get() - counter.ShownCoins();
-    ParticleEffect& sparkles = counter.GetAddedCoinAnimation();
-    if (!sparkles.IsPlaying()) sparkles.Play();
-    counter.ShowCoins(counter.ShownCoins() + std::min(coins, missing));
+  Extensions::DoPunchScale(counter.GetNode()).OnComplete([&counter, coins] {
+    counter.CountLandedCoins(coins);
   });
 }
 
