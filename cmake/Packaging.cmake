@@ -16,7 +16,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The paths of these fonts are compiled in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-noto-color-emoji, fonts-dejavu-core, hicolor-icon-theme")
+# libcurl is opened at run time, where the automatic search for libraries does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-quicksand, fonts-noto-color-emoji, fonts-dejavu-core, hicolor-icon-theme")
 # SDL loads OpenGL at run time, and draws slowly without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, xdg-utils")
 include(CPack)

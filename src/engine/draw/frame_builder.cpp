@@ -31,8 +31,7 @@ void FrameBuilder::Build(const Rect& viewport, DrawList& list, ArtPatience patie
 
   if (scale == stretch.x && PaintAwaitingArt(items, screenToOutput, list, Deadline(start, patience.ordinary)))
     return;
-  // The first frame has nothing to lose, and shows its art as it comes.
-  const auto afterReset = scale == 0 ? patience.ordinary : patience.afterReset;
+  const auto afterReset = scale == 0 ? patience.first : patience.afterReset;
   scale = stretch.x;
   for (const float detail : kDetailLevels) {
     pictures.Reset(AtlasSizeFor(scale), detail);

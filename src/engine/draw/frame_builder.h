@@ -10,8 +10,10 @@ namespace tandrel {
 // of its sizes, until a later frame. The default draws the same whatever the timing.
 struct ArtPatience {
   RasterWorkers::Clock::duration ordinary = RasterWorkers::Clock::duration::max();
-  // After the atlas is emptied, nothing else can stand in for a picture. The first frame waits as usual.
+  // After the atlas is emptied, nothing else can stand in for a picture.
   RasterWorkers::Clock::duration afterReset = RasterWorkers::Clock::duration::max();
+  // The first frame has nothing to lose.
+  RasterWorkers::Clock::duration first = RasterWorkers::Clock::duration::max();
 };
 
 // Turns the running scene into triangles over one atlas, whose size bounds the memory that pictures take:

@@ -23,9 +23,11 @@ constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.2f;
 constexpr int kIconSize = 256;
 // A frame in the window waits this long for new art, which leaves it time to be drawn at 60 a second. One
-// that has had to empty the atlas waits longer, as it would otherwise show hardly anything.
+// that has had to empty the atlas waits longer, as it would otherwise show hardly anything; the first, over
+// a plain background, shows its art as it comes.
 constexpr ArtPatience kWindowPatience{.ordinary = std::chrono::milliseconds(4),
-                                      .afterReset = std::chrono::milliseconds(10)};
+                                      .afterReset = std::chrono::milliseconds(10),
+                                      .first = std::chrono::milliseconds(0)};
 
 [[noreturn]] void FailTo(const char* action) {
   throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));

@@ -4,8 +4,9 @@
 #include <array>
 #include <chrono>
 
-#include <curl/curl.h>
 #include <fmt/core.h>
+
+#include "platform/http/curl_library.h"
 
 namespace tandrel {
 namespace {
@@ -16,16 +17,25 @@ constexpr int kAwaitStepMilliseconds = 5;
 
 using RealClock = std::chrono::steady_clock;
 
-template <typename T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
+struct FreeList {
+  void operator()(curl_slist* list) const { Curl().slistFreeAll(list); }
+};
+struct FreeForm {
+  void operator()(curl_mime* form) const { Curl().mimeFree(form); }
+};
+struct FreeEasy {
+  void operator()(CURL* easy) const { Curl().easyCleanup(easy); }
+};
 
 void Require(CURLcode code) {
-  if (code != CURLE_OK) throw ServiceError(curl_easy_strerror(code));
+  if (code != CURLE_OK) throw ServiceError(Curl().easyStrerror(code));
 }
 
 CURLM* StartCurl() {
-  Require(curl_global_init(CURL_GLOBAL_DEFAULT));
-  return curl_multi_init();
+  Require(Curl().globalInit(CURL_GLOBAL_DEFAULT));
+  CURLM* multi = Curl().multiInit();
+  if (!multi) throw ServiceError("cannot start HTTP");
+  return multi;
 }
 
 }  // namespace
@@ -41,11 +51,11 @@ class CurlHttpClient::Transfer {
     Set(CURLOPT_ERRORBUFFER, errorText.data());
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
-    if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK) throw ServiceError("cannot start the request");
+    if (Curl().multiAddHandle(multi, easy.get()) != CURLM_OK) throw ServiceError("cannot start the request");
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
-  ~Transfer() { curl_multi_remove_handle(multi, easy.get()); }
+  ~Transfer() { Curl().multiRemoveHandle(multi, easy.get()); }
 
   bool Uses(const CURL* handle) const { return easy.get() == handle; }
   Seconds Age() const { return RealClock::now() - start; }
@@ -54,16 +64,16 @@ class CurlHttpClient::Transfer {
   void Finish(CURLcode result) {
     if (isTooLong) return answer.Reject("the answer is too long");
     if (result != CURLE_OK)
-      return answer.Reject(errorText[0] ? errorText.data() : curl_easy_strerror(result));
+      return answer.Reject(errorText[0] ? errorText.data() : Curl().easyStrerror(result));
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     answer.Resolve({static_cast<int>(status), std::move(received)});
   }
 
  private:
   template <typename Value>
   void Set(CURLoption option, Value value) {
-    Require(curl_easy_setopt(easy.get(), option, value));
+    Require(Curl().easySetopt(easy.get(), option, value));
   }
 
   void SetAddress() {
@@ -76,7 +86,7 @@ class CurlHttpClient::Transfer {
       Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : kProtocols);
     }
     // Parsing the bundle of all authorities takes several frames; their folder is read one file at a time.
-    if (curl_version_info(CURLVERSION_NOW)->capath) Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    if (Curl().versionInfo(CURLVERSION_NOW)->capath) Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
   }
 
   void SetLimits() {
@@ -94,13 +104,13 @@ class CurlHttpClient::Transfer {
       AddHeader("Content-Type: application/json");
     }
     if (request.form.empty()) return;
-    form.reset(curl_mime_init(easy.get()));
+    form.reset(Curl().mimeInit(easy.get()));
     for (const FormPart& source : request.form) {
-      curl_mimepart* part = curl_mime_addpart(form.get());
-      Require(curl_mime_name(part, source.name.c_str()));
-      Require(curl_mime_data(part, source.content.data(), source.content.size()));
-      if (!source.fileName.empty()) Require(curl_mime_filename(part, source.fileName.c_str()));
-      if (!source.contentType.empty()) Require(curl_mime_type(part, source.contentType.c_str()));
+      curl_mimepart* part = Curl().mimeAddpart(form.get());
+      Require(Curl().mimeName(part, source.name.c_str()));
+      Require(Curl().mimeData(part, source.content.data(), source.content.size()));
+      if (!source.fileName.empty()) Require(Curl().mimeFilename(part, source.fileName.c_str()));
+      if (!source.contentType.empty()) Require(Curl().mimeType(part, source.contentType.c_str()));
     }
     Set(CURLOPT_MIMEPOST, form.get());
   }
@@ -114,7 +124,7 @@ class CurlHttpClient::Transfer {
 
   void AddHeader(const std::string& line) {
     if (line.find_first_of("\r\n") != std::string::npos) throw ServiceError("a header holds a line break");
-    headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    headers.reset(Curl().slistAppend(headers.release(), line.c_str()));
   }
 
   static std::size_t Receive(char* data, std::size_t /*one*/, std::size_t size, void* self) {
@@ -133,21 +143,23 @@ class CurlHttpClient::Transfer {
   std::string received;
   bool isTooLong = false;
   std::array<char, CURL_ERROR_SIZE> errorText{};
-  Owned<curl_slist, curl_slist_free_all> headers;
-  Owned<curl_mime, curl_mime_free> form;
-  Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+  std::unique_ptr<curl_slist, FreeList> headers;
+  std::unique_ptr<curl_mime, FreeForm> form;
+  std::unique_ptr<CURL, FreeEasy> easy{Curl().easyInit()};
 };
 
-CurlHttpClient::CurlHttpClient() : multi(StartCurl()) {}
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() {
   transfers.clear();
-  curl_multi_cleanup(multi);
-  curl_global_cleanup();
+  if (!multi) return;
+  Curl().multiCleanup(multi);
+  Curl().globalCleanup();
 }
 
 Future<HttpResponse> CurlHttpClient::Send(HttpRequest request) {
   try {
+    if (!multi) multi = StartCurl();
     return transfers.emplace_back(std::make_unique<Transfer>(multi, std::move(request)))->Answer();
   } catch (const ServiceError& error) {
     return Future<HttpResponse>::Rejected(error.what());
@@ -157,8 +169,8 @@ Future<HttpResponse> CurlHttpClient::Send(HttpRequest request) {
 void CurlHttpClient::Poll() {
   if (transfers.empty()) return;
   int unused = 0;
-  curl_multi_perform(multi, &unused);
-  while (const CURLMsg* ended = curl_multi_info_read(multi, &unused)) {
+  Curl().multiPerform(multi, &unused);
+  while (const CURLMsg* ended = Curl().multiInfoRead(multi, &unused)) {
     const auto transfer = std::find_if(transfers.begin(), transfers.end(),
                                        [&](const auto& open) { return open->Uses(ended->easy_handle); });
     (*transfer)->Finish(ended->data.result);
@@ -169,7 +181,7 @@ void CurlHttpClient::Poll() {
 void CurlHttpClient::AwaitAnswers(Seconds patience) {
   Poll();
   while (!transfers.empty() && transfers.back()->Age() < patience) {
-    curl_multi_poll(multi, nullptr, 0, kAwaitStepMilliseconds, nullptr);
+    Curl().multiPoll(multi, nullptr, 0, kAwaitStepMilliseconds, nullptr);
     Poll();
   }
 }

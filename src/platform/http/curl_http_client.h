@@ -7,7 +7,8 @@
 
 namespace tandrel {
 
-// Speaks http and https only, and checks certificates against the system's authorities.
+// Speaks http and https only, and checks certificates against the system's authorities. It loads libcurl
+// with its first request; where there is none, every request fails.
 class CurlHttpClient : public HttpClient {
  public:
   CurlHttpClient();
@@ -22,8 +23,8 @@ class CurlHttpClient : public HttpClient {
  private:
   class Transfer;
 
-  // A CURLM.
-  void* multi;
+  // A CURLM, from the first request on.
+  void* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
 };
 
