@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -26,15 +27,18 @@ constexpr const char* kBareWindow = "tandrel-bare-window";
 
 using FrameTimes = std::map<std::string, std::vector<double>>;
 
-// `makeDrawer` is called for each run of the game, and gives what draws its frames.
+// `makeDrawer` is called for each run of the game, and gives what draws its frames. Every frame is drawn,
+// as in the game. The first of each run, which also sets up the drawing, counts for a line of its own.
 FrameTimes TimeEveryScreen(clockid_t clock, const auto& makeDrawer) {
   FrameTimes times;
   TourEveryScreen([&] {
-    return [&, draw = makeDrawer()](const std::string& screen, const std::function<void()>& update) mutable {
+    return [&, draw = makeDrawer(), isFirst = true](const std::string& shown,
+                                                    const std::function<void()>& update) mutable {
+      const std::string screen = std::exchange(isFirst, false) ? "the first frame of a run" : shown;
       const double start = Milliseconds(clock);
       update();
       draw();
-      times[screen].push_back(Milliseconds(clock) - start);
+      if (!screen.empty()) times[screen].push_back(Milliseconds(clock) - start);
     };
   });
   return times;

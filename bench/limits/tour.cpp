@@ -20,7 +20,7 @@ class Visitor : public Game {
  public:
   Visitor(const Scenario& scenario, FrameRunner runner) : Game(scenario), runner(std::move(runner)) {}
 
-  // The frames from here on count for that screen; with an empty name they are only passed through.
+  // The frames from here on count for that screen; with an empty name they count for none.
   void At(std::string name) { screen = std::move(name); }
   void Open(std::string name, std::string_view button) {
     WaitForButton(button);
@@ -43,7 +43,6 @@ class Visitor : public Game {
 
  private:
   void RunFrame() override {
-    if (screen.empty()) return Game::RunFrame();
     runner(screen, [this] { Game::RunFrame(); });
   }
 

@@ -5,7 +5,7 @@
 
 namespace tandrel {
 
-// Gets the name of what is on screen, and must call `update` once.
+// Gets the name of what is on screen, empty for a frame that counts for none, and must call `update` once.
 using FrameRunner = std::function<void(const std::string& screen, const std::function<void()>& update)>;
 
 // Plays through every screen and popup by pointer, with the animations that lead in and out. It takes
