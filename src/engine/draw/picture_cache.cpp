@@ -168,7 +168,8 @@ std::optional<AtlasShape> PictureCache::ShapeAt(const RoundedShape& shape, float
 
 bool PictureCache::StoreFinished() {
   std::vector<RasterWorkers::Result> results = workers.TakeFinished();
-  for (auto& [ticket, bitmap] : results) {
+  for (auto& [ticket, bitmap, failure] : results) {
+    if (!failure.empty()) Log::Error("A picture could not be drawn: {}", failure);
     const auto found = pending.find(ticket);
     if (found == pending.end()) continue;
     const std::function<void(Bitmap)> store = std::move(found->second);

@@ -38,7 +38,7 @@ void RasterWorkers::Start() {
     // Made at the first job, so that a program which draws nothing has no threads.
     if (threads.empty()) {
       for (int i = 0; i < ThreadCount(); ++i)
-        threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+        threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
   }
   held.clear();
@@ -74,22 +74,22 @@ void RasterWorkers::Forget() {
   forgottenTicket = lastTicket;
 }
 
-void RasterWorkers::Work(std::stop_token stop) {
+void RasterWorkers::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
   while (jobCame.wait(lock, stop, [this] { return !queue.empty(); })) {
     auto [ticket, job] = std::move(queue.front());
     queue.pop_front();
     ++running;
     lock.unlock();
-    Bitmap bitmap;
+    Result result{.ticket = ticket, .bitmap = {}, .failure = {}};
     try {
-      bitmap = job();
-    } catch (const std::exception&) {
-      // An empty bitmap shows nothing, as would a picture that can't be read.
+      result.bitmap = job();
+    } catch (const std::exception& error) {
+      result.failure = error.what();
     }
     lock.lock();
     --running;
-    if (ticket > forgottenTicket) finished.push_back({ticket, std::move(bitmap)});
+    if (ticket > forgottenTicket) finished.push_back(std::move(result));
     // Whoever waits, waits for all.
     if (queue.empty() && running == 0) jobEnded.notify_all();
   }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,10 @@ class RasterWorkers {
   using Clock = std::chrono::steady_clock;
   struct Result {
     std::uint64_t ticket;
+    // Empty when the job failed.
     Bitmap bitmap;
+    // Why the job failed, if it threw.
+    std::string failure;
   };
 
   RasterWorkers() = default;
@@ -41,7 +45,7 @@ class RasterWorkers {
   void Forget();
 
  private:
-  void Work(std::stop_token stop);
+  void Work(const std::stop_token& stop);
 
   mutable std::mutex mutex;
   std::condition_variable_any jobCame;
