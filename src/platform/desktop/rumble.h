@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "platform/desktop/sdl_subsystem.h"
@@ -18,7 +20,8 @@ class Rumble {
   void Play(VibrationType type);
 
  private:
-  SdlSubsystem haptics{SDL_INIT_HAPTIC};
+  // Started only where a motor may be found.
+  std::optional<SdlSubsystem> haptics;
   SDL_Haptic* motor = nullptr;
 };
 
