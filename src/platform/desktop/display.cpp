@@ -26,7 +26,7 @@ constexpr int kIconSize = 256;
 // that has had to empty the atlas waits longer, as it would otherwise show hardly anything; the first, over
 // a plain background, shows its art as it comes.
 constexpr ArtPatience kWindowPatience{.ordinary = std::chrono::milliseconds(4),
-                                      .afterReset = std::chrono::milliseconds(10),
+                                      .afterReset = std::chrono::milliseconds(7),
                                       .first = std::chrono::milliseconds(0)};
 
 [[noreturn]] void FailTo(const char* action) {
