@@ -40,3 +40,11 @@ build() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" --target "${2:-all}"
 }
+
+# The sanitizers look for a symbolizer beside clang 19, where Debian ships none, and print bare addresses
+# without one. Any version of it reads clang 19's line tables.
+find_symbolizer() {
+  local symbolizer
+  symbolizer=$(command -v llvm-symbolizer-19 || command -v llvm-symbolizer || true)
+  [[ -z $symbolizer ]] || export ASAN_SYMBOLIZER_PATH=$symbolizer UBSAN_SYMBOLIZER_PATH=$symbolizer
+}
