@@ -6,6 +6,9 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -13,6 +16,7 @@
 #include FT_OUTLINE_H
 #include <hb.h>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -71,6 +75,22 @@ Bitmap FromPremultipliedBgra(const FT_Bitmap& source) {
   return bitmap;
 }
 
+// The game's own type is small and read for every new letter, so one copy of it is kept in memory for all
+// threads. The emoji and the fallback are read on demand.
+bool IsKeptInMemory(FontFace id) {
+  return id == FontFace::Medium || id == FontFace::Bold;
+}
+
+// Empty when the file can't be read.
+const std::string& ContentOf(FontFace id) {
+  static std::mutex mutex;
+  static std::array<std::optional<std::string>, kFontFiles.size()> contents;
+  const std::scoped_lock lock(mutex);
+  std::optional<std::string>& content = contents[static_cast<int>(id)];
+  if (!content) content = ReadFile(kFontFiles[static_cast<int>(id)].path).value_or("");
+  return *content;
+}
+
 // A font that can't be opened has no glyphs.
 class Font {
  public:
@@ -96,24 +116,36 @@ class Font {
   std::unordered_map<std::uint32_t, Rect> bounds;
 };
 
-Font::Font(FontFace id)
-    : id(id), source(kFontFiles[static_cast<int>(id)]), file(source.path, std::ios::binary | std::ios::ate) {
-  const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(source.path));
+Font::Font(FontFace id) : id(id), source(kFontFiles[static_cast<int>(id)]) {
+  FT_Open_Args arguments{};
+  Owned<hb_blob_t, hb_blob_destroy> blob;
+  bool isReadable = false;
+  if (IsKeptInMemory(id)) {
+    const std::string& content = ContentOf(id);
+    blob.reset(hb_blob_create(content.data(), static_cast<unsigned>(content.size()), HB_MEMORY_MODE_READONLY,
+                              nullptr, nullptr));
+    arguments.flags = FT_OPEN_MEMORY;
+    arguments.memory_base = reinterpret_cast<const FT_Byte*>(content.data());
+    arguments.memory_size = static_cast<FT_Long>(content.size());
+    isReadable = !content.empty();
+  } else {
+    blob.reset(hb_blob_create_from_file(source.path));
+    file.open(source.path, std::ios::binary | std::ios::ate);
+    stream.size = static_cast<unsigned long>(file.tellg());
+    stream.descriptor.pointer = &file;
+    stream.read = ReadFromStream;
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
+    isReadable = static_cast<bool>(file);
+  }
   const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
   shaper.reset(hb_font_create(tables.get()));
-
-  stream.size = static_cast<unsigned long>(file.tellg());
-  stream.descriptor.pointer = &file;
-  stream.read = ReadFromStream;
-  FT_Open_Args arguments{};
-  arguments.flags = FT_OPEN_STREAM;
-  arguments.stream = &stream;
 
   FT_Library newLibrary = nullptr;
   FT_Init_FreeType(&newLibrary);
   library.reset(newLibrary);
   FT_Face newFace = nullptr;
-  if (!file || FT_Open_Face(newLibrary, &arguments, 0, &newFace) != 0) {
+  if (!isReadable || FT_Open_Face(newLibrary, &arguments, 0, &newFace) != 0) {
     // Said once, by the thread that lays out text, which opens its fonts before anyone rasterises.
     static std::array<std::atomic<bool>, kFontFiles.size()> isReported{};
     if (id != FontFace::Fallback && !isReported[static_cast<int>(id)].exchange(true))
