@@ -1,5 +1,7 @@
 #include "platform/documents/sqlite_document_database.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
@@ -19,8 +21,10 @@ std::string ValueOf(const std::string& checkedField) {
   return fmt::format("json_extract(body, '$.{}')", checkedField);
 }
 
-// Makes the query's index if it is missing. Among equals, the older document comes first.
-Sqlite::Statement PrepareSearch(Sqlite::Database& file, const DocumentQuery& query) {
+// Makes the query's index if it is not among those made already. Among equals, the older document comes
+// first.
+Sqlite::Statement PrepareSearch(Sqlite::Database& file, std::set<std::string>& indexes,
+                                const DocumentQuery& query) {
   CheckQuery(query);
   std::string index = "documents";
   std::string columns;
@@ -37,16 +41,18 @@ Sqlite::Statement PrepareSearch(Sqlite::Database& file, const DocumentQuery& que
     columns += ", " + term;
     order += term + ", ";
   }
-  file.Run(fmt::format(R"(CREATE INDEX IF NOT EXISTS "{} index" ON documents (db, collection{}))", index,
-                       columns));
+  if (indexes.insert(index).second) {
+    file.Run(fmt::format(R"(CREATE INDEX IF NOT EXISTS "{} index" ON documents (db, collection{}))", index,
+                         columns));
+  }
   return file.Prepare(fmt::format(R"(SELECT id, body FROM documents INDEXED BY "{} index" )"
                                   "WHERE db = ? AND collection = ?{} ORDER BY {}rowid LIMIT ?",
                                   index, conditions, order));
 }
 
-std::vector<Document> Search(Sqlite::Database& file, const Collection& collection,
-                             const DocumentQuery& query) {
-  Sqlite::Statement rows = PrepareSearch(file, query);
+std::vector<Document> Search(Sqlite::Database& file, std::set<std::string>& indexes,
+                             const Collection& collection, const DocumentQuery& query) {
+  Sqlite::Statement rows = PrepareSearch(file, indexes, query);
   int parameter = 0;
   rows.Bind(++parameter, collection.database);
   rows.Bind(++parameter, collection.name);
@@ -88,6 +94,7 @@ Sqlite::Database& SqliteDocumentDatabase::File() {
     Sqlite::Database file(path);
     file.Run(kCreateTable);
     openFile = std::move(file);
+    indexes.clear();
   }
   return *openFile;
 }
@@ -108,7 +115,7 @@ auto SqliteDocumentDatabase::WithFile(Work work) {
 }
 
 Future<std::vector<Document>> SqliteDocumentDatabase::Find(Collection collection, DocumentQuery query) {
-  return WithFile([&](Sqlite::Database& file) { return Search(file, collection, query); });
+  return WithFile([&](Sqlite::Database& file) { return Search(file, indexes, collection, query); });
 }
 
 Future<std::string> SqliteDocumentDatabase::Add(Collection collection, Json fields) {

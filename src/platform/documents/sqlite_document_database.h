@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/documents/document_database.h"
@@ -26,6 +27,8 @@ class SqliteDocumentDatabase : public DocumentDatabase {
 
   std::string path;
   std::optional<Sqlite::Database> openFile;
+  // Those made, or found, since the file was opened.
+  std::set<std::string> indexes;
 };
 
 }  // namespace tandrel
