@@ -86,6 +86,17 @@ TEST_F(DataLoaderTest, ACategoryIsReadOnceUnlessTheEditorAsks) {
   EXPECT_EQ(DataLoader::GetWordData("12_3").word, "Laser");
 }
 
+TEST(IdList, ReadsIdsInOrderAndKeepsThePlaceOfOneThatIsNotText) {
+  CategoryData category;
+  ReadFields(Json{{"incompatible_with", Json::array({"7", 12, "", "12_30"})}}, category);
+  EXPECT_THAT(category.incompatibleWith, ElementsAre("7", "", "", "12_30"));
+  EXPECT_EQ(category.incompatibleWith, (IdList{"7", "", "", "12_30"}));
+  EXPECT_NE(category.incompatibleWith, (IdList{"7", "", "12_30"}));
+
+  ReadFields(Json{{"incompatible_with", "not a list"}}, category);
+  EXPECT_EQ(category.incompatibleWith.size(), 4);
+}
+
 TEST(LevelGrid, TurnsRowsOverAndDropsTheEmptyOnesAndEmptyColumns) {
   LevelData level = LevelOfRows({"0", "a 0 b", "0", "c 0 d"});
   level.data.push_back("beyond the grid");

@@ -90,8 +90,8 @@ void CheckCategory(int id, const WordLibrary& library, Faults& faults) {
   FileCheck(faults, "CategoryIconData")
       .Expect(bool(CategoryIconData::IconOf(id)), "category {} has no icon", id);
 
-  const auto expectListedBack = [&](const std::string& owner, const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries) {
+  const auto expectListedBack = [&](const std::string& owner, const IdList& entries) {
+    for (const std::string_view entry : entries) {
       const auto& back = entry.find('_') == std::string::npos
                              ? library.Category(CategoryNumberOf(entry)).incompatibleWith
                              : library.FindWord(entry)->incompatibleWith;

@@ -95,7 +95,7 @@ CategorySet& WordLibrary::ClashesOfWord(const WordData& word) {
 
 // Reads the list of a word, or with none that of the category itself.
 void WordLibrary::AddListedClashes(int id, const WordData* word) {
-  for (const std::string& entry : word ? word->incompatibleWith : Category(id).incompatibleWith) {
+  for (const std::string_view entry : word ? word->incompatibleWith : Category(id).incompatibleWith) {
     const int other = CategoryNumberOf(entry);
     const bool isCategory = Has(other) && entry == Category(other).categoryId;
     const WordData* otherWord = isCategory ? nullptr : FindWord(entry);

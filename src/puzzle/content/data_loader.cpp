@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -15,8 +16,9 @@
 namespace tandrel::DataLoader {
 namespace {
 
-PerRun<std::map<std::string, CategoryData>> cacheCategories;
-PerRun<std::map<std::string, WordData>> cacheWords;
+// A word read with its category points into it, so that each is held once.
+PerRun<std::map<std::string, std::shared_ptr<const CategoryData>>> cacheCategories;
+PerRun<std::map<std::string, std::shared_ptr<const WordData>>> cacheWords;
 
 std::string NameOf(const std::string& resource) {
   return resource.substr(resource.rfind('/') + 1);
@@ -106,24 +108,37 @@ CategoryData LoadCategoryData(const std::string& categoryId) {
 
 CategoryData GetCategoryData(const std::string& id) {
   const auto cached = cacheCategories->find(id);
-  return cached != cacheCategories->end() ? cached->second : GetCategoryDataForEditor(id);
+  return cached != cacheCategories->end() ? *cached->second : GetCategoryDataForEditor(id);
 }
 
-CategoryData GetCategoryDataForEditor(const std::string& id) {
-  CategoryData category = LoadCategoryData(id);
-  if (!category.categoryId.empty()) {
-    (*cacheCategories)[category.categoryId] = category;
-    for (const WordData& word : category.words) (*cacheWords)[word.wordId] = word;
+namespace {
+
+// Keeps each of its words, pointing into the record that holds them all.
+void CacheWords(const std::shared_ptr<const CategoryData>& category) {
+  for (const WordData& word : category->words) {
+    (*cacheWords)[word.wordId] = std::shared_ptr<const WordData>(category, &word);
   }
-  return category;
+}
+
+}  // namespace
+
+CategoryData GetCategoryDataForEditor(const std::string& id) {
+  auto category = std::make_shared<const CategoryData>(LoadCategoryData(id));
+  if (!category->categoryId.empty()) {
+    (*cacheCategories)[category->categoryId] = category;
+    CacheWords(category);
+  }
+  return *category;
 }
 
 WordData GetWordData(const std::string& id) {
-  if (const auto cached = cacheWords->find(id); cached != cacheWords->end()) return cached->second;
+  if (const auto cached = cacheWords->find(id); cached != cacheWords->end()) return *cached->second;
 
-  // The words beside it are likely to be asked for next, so all of its category is kept.
-  const CategoryData category = GetCategoryDataForEditor(CategoryIdOf(id));
-  const WordData* word = category.FindWord(id);
+  // The level checks each of its words before the board reads their categories, so the words beside this one
+  // are kept too: otherwise the file would be read again for each of them.
+  const auto category = std::make_shared<const CategoryData>(LoadCategoryData(CategoryIdOf(id)));
+  CacheWords(category);
+  const WordData* word = category->FindWord(id);
   return word ? *word : WordData{};
 }
 
