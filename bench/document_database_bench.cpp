@@ -25,10 +25,21 @@ constexpr std::string_view kInsertPlayers = R"(
       'current_trophy', n % 13, 'current_iq', 100, 'timestamp', 1800000000000 + n)
   FROM numbers)";
 
+// Runs frames until the answer has come, as the game does.
+template <typename T>
+T Answer(Future<T> answer) {
+  constexpr Seconds kFrame = 1s / 60.0;
+  while (!answer.IsDone()) {
+    Engine::Current().BeginFrame(kFrame, {});
+    Engine::Current().RunFrame();
+  }
+  return answer.Result();
+}
+
 struct Population {
   explicit Population(std::int64_t size) {
     // The first use makes the table. Adding a million players through the provider would take minutes.
-    database.Find(kPlayers, {});
+    Answer(database.Find(kPlayers, {}));
     Sqlite::Database(folder / "documents.db").Run(kInsertPlayers, size, kPlayers.database, kPlayers.name);
   }
 
@@ -38,13 +49,13 @@ struct Population {
 
 void FindPlayers(benchmark::State& state, const DocumentQuery& query, std::size_t expectedCount) {
   const VirtualClock clock({});
-  const Engine engine({}, clock);
+  Engine engine({}, clock);
   static std::map<std::int64_t, Population> populations;
   DocumentDatabase& database = populations.try_emplace(state.range(), state.range()).first->second.database;
 
   // This first run also makes the index.
-  if (database.Find(kPlayers, query).Result().size() != expectedCount) state.SkipWithError("wrong result");
-  for (auto _ : state) benchmark::DoNotOptimize(database.Find(kPlayers, query));
+  if (Answer(database.Find(kPlayers, query)).size() != expectedCount) state.SkipWithError("wrong result");
+  for (auto _ : state) benchmark::DoNotOptimize(Answer(database.Find(kPlayers, query)));
 }
 
 void Sizes(benchmark::internal::Benchmark* run) {

@@ -21,7 +21,7 @@ Application::Application(Options chosen)
 
 void Application::Start(Launch launch) {
   platform.device = std::move(launch.device);
-  InstallProviders(platform, configuration);
+  InstallProviders(platform, configuration, launch.awaitsLocalWork);
   if (launch.replaceProviders) launch.replaceProviders(platform);
 
   engine = std::make_unique<Engine>(

@@ -19,6 +19,9 @@ class Application {
     const WallClock& clock;
     std::unique_ptr<Device> device;
     std::uint64_t seed = 0;
+    // Whether the game waits, at the first frame that may see it, for work done beside it: so that a run
+    // repeats exactly. The window does not wait.
+    bool awaitsLocalWork = true;
     // Runs when the configured providers are in place and the game has not yet seen them.
     std::function<void(Platform&)> replaceProviders = {};
   };

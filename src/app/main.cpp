@@ -91,6 +91,7 @@ void Play(const Options& options) {
   application.Start({.clock = clock,
                      .device = std::move(ownedDevice),
                      .seed = FreshSeed(),
+                     .awaitsLocalWork = false,
                      .replaceProviders = UseDesktopTray});
 
   while (true) {

@@ -47,9 +47,11 @@ std::unique_ptr<FeedbackUpload> ChooseFeedbackUpload(Platform& platform, const s
   return std::make_unique<HttpFeedbackUpload>(Http(platform), url);
 }
 
-std::unique_ptr<DocumentDatabase> ChooseDocumentDatabase(Platform& platform, const ParseAddress& server) {
+std::unique_ptr<DocumentDatabase> ChooseDocumentDatabase(Platform& platform, const ParseAddress& server,
+                                                         bool awaitsLocalWork) {
   const std::string& folder = platform.dataFolder;
-  if (server.url.empty()) return std::make_unique<SqliteDocumentDatabase>(folder + "/documents.db");
+  if (server.url.empty())
+    return std::make_unique<SqliteDocumentDatabase>(folder + "/documents.db", awaitsLocalWork);
   return std::make_unique<ParseDocumentDatabase>(Http(platform), server, folder + "/parse_session.json");
 }
 
@@ -60,11 +62,11 @@ std::unique_ptr<RemoteConfigService> ChooseRemoteConfig(Platform& platform, cons
 
 }  // namespace
 
-void InstallProviders(Platform& platform, const Configuration& configuration) {
+void InstallProviders(Platform& platform, const Configuration& configuration, bool awaitsLocalWork) {
   platform.connectivity = ChooseConnectivity(platform, configuration.connectivityUrl);
   platform.country = ChooseCountryLookup(platform, configuration.countryUrl);
   platform.feedback = ChooseFeedbackUpload(platform, configuration.feedbackUrl);
-  platform.documents = ChooseDocumentDatabase(platform, configuration.parse);
+  platform.documents = ChooseDocumentDatabase(platform, configuration.parse, awaitsLocalWork);
   platform.remoteConfig = ChooseRemoteConfig(platform, configuration.parse);
   platform.consent = std::make_unique<StoredConsent>(ShowConsentSheet);
   platform.analytics = std::make_unique<FileAnalytics>(platform.dataFolder);

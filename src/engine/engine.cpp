@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/task/scheduler.h"
+#include "engine/text/font.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_dispatcher.h"
 
@@ -25,6 +26,8 @@ Engine::Engine(EngineSettings settings, const WallClock& clock)
   tweens = std::make_unique<Tweener>();
   ui = std::make_unique<UiDispatcher>();
   scenes = std::make_unique<SceneTree>();
+  // The loading screen's first words come a frame or two from now.
+  StartReadingFonts();
 }
 
 Engine::~Engine() {

@@ -16,6 +16,11 @@ int ThreadCount() {
 
 }  // namespace
 
+RasterWorkers::RasterWorkers() {
+  for (int i = 0; i < ThreadCount(); ++i)
+    threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
 RasterWorkers::~RasterWorkers() {
   {
     const std::scoped_lock lock(mutex);
@@ -35,11 +40,6 @@ void RasterWorkers::Start() {
   {
     const std::scoped_lock lock(mutex);
     std::ranges::move(held, std::back_inserter(queue));
-    // Made at the first job, so that a program which draws nothing has no threads.
-    if (threads.empty()) {
-      for (int i = 0; i < ThreadCount(); ++i)
-        threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    }
   }
   held.clear();
   jobCame.notify_all();

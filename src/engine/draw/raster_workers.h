@@ -28,7 +28,8 @@ class RasterWorkers {
     std::string failure;
   };
 
-  RasterWorkers() = default;
+  // Starts the threads, which is best done before the first frame that needs them.
+  RasterWorkers();
   RasterWorkers(const RasterWorkers&) = delete;
   RasterWorkers& operator=(const RasterWorkers&) = delete;
   // Waits for the jobs that are running, and drops the others.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -81,23 +82,45 @@ bool IsKeptInMemory(FontFace id) {
   return id == FontFace::Medium || id == FontFace::Bold;
 }
 
-// Empty when the file can't be read.
-const std::string& ContentOf(FontFace id) {
+// The file of a font kept in memory, and the bounds of the letters that most texts use: each thread that
+// opens the font starts with them, so that the first text need not load every outline.
+struct KeptType {
+  // Empty when the file can't be read.
+  std::string content;
+  std::unordered_map<std::uint32_t, Rect> bounds;
+};
+
+std::shared_ptr<const KeptType> ReadKeptType(FontFace id);
+
+// Starts reading it beside the caller the first time it is asked for. Empty for a font read on demand.
+const std::shared_future<std::shared_ptr<const KeptType>>& KeptTypeOf(FontFace id) {
   static std::mutex mutex;
-  static std::array<std::optional<std::string>, kFontFiles.size()> contents;
+  static std::array<std::shared_future<std::shared_ptr<const KeptType>>, kFontFiles.size()> kept;
   const std::scoped_lock lock(mutex);
-  std::optional<std::string>& content = contents[static_cast<int>(id)];
-  if (!content) content = ReadFile(kFontFiles[static_cast<int>(id)].path).value_or("");
-  return *content;
+  auto& entry = kept[static_cast<int>(id)];
+  if (entry.valid()) return entry;
+  if (IsKeptInMemory(id)) {
+    entry = std::async(std::launch::async, ReadKeptType, id).share();
+  } else {
+    std::promise<std::shared_ptr<const KeptType>> none;
+    none.set_value(std::make_shared<const KeptType>());
+    entry = none.get_future().share();
+  }
+  return entry;
 }
 
 // A font that can't be opened has no glyphs.
 class Font {
  public:
+  // Tells once when it can't be opened.
   explicit Font(FontFace id);
+  // Opens it from what is kept of it in memory, if anything, and tells nothing.
+  Font(FontFace id, const KeptType& kept);
 
   bool Has(char32_t codePoint) const;
   std::vector<ShapedGlyph> Shape(std::u32string_view text);
+  // Those of the printable ASCII letters, and of any measured before.
+  std::unordered_map<std::uint32_t, Rect> MeasureCommonLetters();
   Rect Bounds(std::uint32_t glyph);
   Bitmap RasterizeOutline(std::uint32_t glyph, int pixelsPerEm);
   Bitmap RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm);
@@ -114,14 +137,25 @@ class Font {
   Owned<FT_FaceRec, FT_Done_Face> face;
   Owned<hb_font_t, hb_font_destroy> shaper;
   std::unordered_map<std::uint32_t, Rect> bounds;
+  // What a font kept in memory is read from, held while it is open.
+  std::shared_ptr<const KeptType> kept;
 };
 
-Font::Font(FontFace id) : id(id), source(kFontFiles[static_cast<int>(id)]) {
+Font::Font(FontFace id) : Font(id, *KeptTypeOf(id).get()) {
+  kept = KeptTypeOf(id).get();
+  // Said once, by the thread that lays out text, which opens its fonts before anyone rasterises.
+  static std::array<std::atomic<bool>, kFontFiles.size()> isReported{};
+  if (!face && id != FontFace::Fallback && !isReported[static_cast<int>(id)].exchange(true))
+    Log::Error("The font {} could not be opened.", source.path);
+}
+
+Font::Font(FontFace id, const KeptType& keptType)
+    : id(id), source(kFontFiles[static_cast<int>(id)]), bounds(keptType.bounds) {
   FT_Open_Args arguments{};
   Owned<hb_blob_t, hb_blob_destroy> blob;
   bool isReadable = false;
   if (IsKeptInMemory(id)) {
-    const std::string& content = ContentOf(id);
+    const std::string& content = keptType.content;
     blob.reset(hb_blob_create(content.data(), static_cast<unsigned>(content.size()), HB_MEMORY_MODE_READONLY,
                               nullptr, nullptr));
     arguments.flags = FT_OPEN_MEMORY;
@@ -145,13 +179,7 @@ Font::Font(FontFace id) : id(id), source(kFontFiles[static_cast<int>(id)]) {
   FT_Init_FreeType(&newLibrary);
   library.reset(newLibrary);
   FT_Face newFace = nullptr;
-  if (!isReadable || FT_Open_Face(newLibrary, &arguments, 0, &newFace) != 0) {
-    // Said once, by the thread that lays out text, which opens its fonts before anyone rasterises.
-    static std::array<std::atomic<bool>, kFontFiles.size()> isReported{};
-    if (id != FontFace::Fallback && !isReported[static_cast<int>(id)].exchange(true))
-      Log::Error("The font {} could not be opened.", source.path);
-    return;
-  }
+  if (!isReadable || FT_Open_Face(newLibrary, &arguments, 0, &newFace) != 0) return;
   face.reset(newFace);
   if (id == FontFace::Emoji) {
     FT_Select_Size(newFace, 0);
@@ -192,6 +220,14 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) {
              .bounds = {ink.min + offset, ink.max + offset}};
   }
   return shaped;
+}
+
+std::unordered_map<std::uint32_t, Rect> Font::MeasureCommonLetters() {
+  for (char32_t letter = U' '; letter <= U'~'; ++letter) {
+    hb_codepoint_t glyph = 0;
+    if (face && hb_font_get_nominal_glyph(shaper.get(), letter, &glyph)) Bounds(glyph);
+  }
+  return bounds;
 }
 
 Rect Font::Bounds(std::uint32_t glyph) {
@@ -251,6 +287,13 @@ Bitmap Font::RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm) {
   return Downscaled(full, full.size * pixelsPerEm / kEmojiPixelsPerEm);
 }
 
+std::shared_ptr<const KeptType> ReadKeptType(FontFace id) {
+  auto kept = std::make_shared<KeptType>();
+  kept->content = ReadFile(kFontFiles[static_cast<int>(id)].path).value_or("");
+  kept->bounds = Font(id, *kept).MeasureCommonLetters();
+  return kept;
+}
+
 // Fonts never change, so each thread opens them once, when first needed, and keeps them: FreeType's faces
 // may not be shared between threads.
 Font& FontOf(FontFace face) {
@@ -261,6 +304,10 @@ Font& FontOf(FontFace face) {
 }
 
 }  // namespace
+
+void StartReadingFonts() {
+  for (const FontFace face : {FontFace::Medium, FontFace::Bold}) KeptTypeOf(face);
+}
 
 bool HasGlyph(FontFace face, char32_t codePoint) {
   return FontOf(face).Has(codePoint);

@@ -1,6 +1,9 @@
 #include "platform/documents/sqlite_document_database.h"
 
+#include <memory>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include <fmt/core.h>
 
@@ -87,39 +90,119 @@ std::string NewId(Sqlite::Database& file) {
 
 }  // namespace
 
-SqliteDocumentDatabase::SqliteDocumentDatabase(std::string path) : path(std::move(path)) {}
+// What the database's thread reports back to the game's.
+template <typename T>
+struct SqliteDocumentDatabase::Outcome {
+  using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
-Sqlite::Database& SqliteDocumentDatabase::File() {
-  if (!openFile) {
-    Sqlite::Database file(path);
-    file.Run(kCreateTable);
-    openFile = std::move(file);
-    indexes.clear();
+  void Finish() {
+    {
+      const std::scoped_lock lock(mutex);
+      isDone = true;
+    }
+    done.notify_all();
   }
-  return *openFile;
+  bool IsDone(bool waits) {
+    std::unique_lock lock(mutex);
+    if (waits) done.wait(lock, [&] { return isDone; });
+    return isDone;
+  }
+
+  // Set on the database's thread before `Finish`, and read on the game's after it.
+  std::optional<Value> value;
+  std::string failure;
+  // A line for the log, which only the game's thread writes.
+  std::string damage;
+
+ private:
+  std::mutex mutex;
+  std::condition_variable done;
+  bool isDone = false;
+};
+
+SqliteDocumentDatabase::SqliteDocumentDatabase(std::string path, bool awaitsWork)
+    : path(std::move(path)),
+      awaitsWork(awaitsWork),
+      thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+SqliteDocumentDatabase::~SqliteDocumentDatabase() {
+  thread.request_stop();
+  workCame.notify_all();
+  thread.join();
 }
 
-template <typename Work>
-auto SqliteDocumentDatabase::WithFile(Work work) {
-  return AnswerWith([&] {
-    try {
-      return work(File());
-    } catch (const Sqlite::Error& error) {
-      if (!error.IsDamage()) throw;
-      openFile.reset();
-      Log::Error("The documents are damaged ({}) and were moved to {}", error.what(),
-                 Sqlite::MoveAside(path));
-      return work(File());
+void SqliteDocumentDatabase::Work(const std::stop_token& stop) {
+  while (true) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex);
+      workCame.wait(lock, stop, [&] { return !queue.empty(); });
+      // What was asked for before the end is still done.
+      if (queue.empty()) return;
+      job = std::move(queue.front());
+      queue.pop_front();
     }
-  });
+    job();
+  }
+}
+
+template <typename Work, typename T>
+Future<T> SqliteDocumentDatabase::Later(Work work) {
+  auto outcome = std::make_shared<Outcome<T>>();
+  auto job = [this, work = std::move(work), outcome] {
+    const auto attempt = [&] {
+      if (!openFile) {
+        Sqlite::Database file(path);
+        file.Run(kCreateTable);
+        openFile = std::move(file);
+        indexes.clear();
+      }
+      if constexpr (std::is_void_v<T>) {
+        work(*openFile);
+        outcome->value.emplace();
+      } else {
+        outcome->value.emplace(work(*openFile));
+      }
+    };
+    try {
+      try {
+        attempt();
+      } catch (const Sqlite::Error& error) {
+        if (!error.IsDamage()) throw;
+        openFile.reset();
+        outcome->damage = fmt::format("The documents are damaged ({}) and were moved to {}", error.what(),
+                                      Sqlite::MoveAside(path));
+        attempt();
+      }
+    } catch (const std::exception& error) {
+      outcome->failure = error.what();
+    }
+    outcome->Finish();
+  };
+  {
+    const std::scoped_lock lock(mutex);
+    queue.emplace_back(std::move(job));
+  }
+  workCame.notify_one();
+  return AnswerWith(*this, Collect(std::move(outcome)));
+}
+
+template <typename T>
+Task<T> SqliteDocumentDatabase::Collect(std::shared_ptr<Outcome<T>> outcome) {
+  co_await WaitUntil([&] { return outcome->IsDone(awaitsWork); });
+  if (!outcome->damage.empty()) Log::Error("{}", outcome->damage);
+  if (!outcome->value) throw ServiceError(outcome->failure);
+  if constexpr (!std::is_void_v<T>) co_return std::move(*outcome->value);
 }
 
 Future<std::vector<Document>> SqliteDocumentDatabase::Find(Collection collection, DocumentQuery query) {
-  return WithFile([&](Sqlite::Database& file) { return Search(file, indexes, collection, query); });
+  return Later([this, collection = std::move(collection), query = std::move(query)](Sqlite::Database& file) {
+    return Search(file, indexes, collection, query);
+  });
 }
 
 Future<std::string> SqliteDocumentDatabase::Add(Collection collection, Json fields) {
-  return WithFile([&](Sqlite::Database& file) {
+  return Later([collection = std::move(collection), fields = std::move(fields)](Sqlite::Database& file) {
     std::string id = NewId(file);
     Write(file, collection, id, fields);
     return id;
@@ -127,11 +210,13 @@ Future<std::string> SqliteDocumentDatabase::Add(Collection collection, Json fiel
 }
 
 Future<> SqliteDocumentDatabase::Set(Collection collection, std::string id, Json fields) {
-  return WithFile([&](Sqlite::Database& file) { Write(file, collection, id, fields); });
+  return Later([collection = std::move(collection), id = std::move(id),
+                fields = std::move(fields)](Sqlite::Database& file) { Write(file, collection, id, fields); });
 }
 
 Future<> SqliteDocumentDatabase::Update(Collection collection, std::string id, Json fields) {
-  return WithFile([&](Sqlite::Database& file) {
+  return Later([collection = std::move(collection), id = std::move(id),
+                fields = std::move(fields)](Sqlite::Database& file) {
     Json merged = Read(file, collection, id);
     merged.update(fields);
     Write(file, collection, id, merged);

@@ -43,5 +43,20 @@ TEST_F(SqliteDocumentDatabaseTest, MovesADamagedFileAsideAndKeepsTheNewOneAcross
   EXPECT_THAT(log.Lines(LogType::Error), SizeIs(1));
 }
 
+// The file is written on a thread of its own, so a request must not overtake the one before it, nor be
+// dropped when the game closes.
+TEST_F(SqliteDocumentDatabaseTest, DoesWhatWasAskedInOrderAndFinishesItBeforeClosing) {
+  const Collection notes{kDefaultDatabase, "notes"};
+  {
+    const auto database = OpenLocal(http, folder.Path());
+    database->Set(notes, "a", {{"text", "first"}});
+    database->Update(notes, "a", {{"text", "second"}});
+    EXPECT_EQ(Await(database->Find(notes, {})).at(0).fields["text"], "second");
+    database->Set(notes, "b", {{"text", "unanswered"}});
+  }
+
+  EXPECT_THAT(Await(OpenLocal(http, folder.Path())->Find(notes, {})), SizeIs(2));
+}
+
 }  // namespace
 }  // namespace tandrel
