@@ -25,6 +25,8 @@ class FrameBuilder {
   // Replaces the list. The screen is shown in `viewport`, in output pixels.
   void Build(const Rect& viewport, DrawList& list, ArtPatience patience = {});
   Atlas& GetAtlas() { return pictures.GetAtlas(); }
+  // For a screen shown at that many output pixels per logical one.
+  static Vec2i AtlasSizeFor(float scale);
 
  private:
   // Tells whether every picture fitted into the atlas.
