@@ -53,7 +53,7 @@ void MeasureUpdates() {
   const FrameTimes times = TimeEveryScreen(CLOCK_THREAD_CPUTIME_ID, [] {
     return [builder = std::make_shared<FrameBuilder>(), list = DrawList()]() mutable {
       builder->Build({{0, 0}, kWindowSize}, list);
-      builder->GetAtlas().TakeUploads();
+      builder->Discard(builder->GetAtlas().TakeUploads());
     };
   });
   for (const auto& [screen, frames] : times) {

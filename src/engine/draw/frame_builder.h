@@ -25,6 +25,8 @@ class FrameBuilder {
   // Replaces the list. The screen is shown in `viewport`, in output pixels.
   void Build(const Rect& viewport, DrawList& list, ArtPatience patience = {});
   Atlas& GetAtlas() { return pictures.GetAtlas(); }
+  // For the atlas's uploads once they have been copied.
+  void Discard(std::vector<Atlas::Upload> uploaded) { pictures.Discard(std::move(uploaded)); }
   // For a screen shown at that many output pixels per logical one.
   static Vec2i AtlasSizeFor(float scale);
 

@@ -178,6 +178,15 @@ bool PictureCache::StoreFinished() {
   return !results.empty();
 }
 
+void PictureCache::Discard(std::vector<Atlas::Upload> uploaded) {
+  if (uploaded.empty()) return;
+  workers.Submit([doomed = std::make_shared<std::vector<Atlas::Upload>>(std::move(uploaded))] {
+    doomed->clear();
+    return Bitmap();
+  });
+  workers.Start();
+}
+
 void PictureCache::Await(std::function<Bitmap()> rasterize, std::function<void(Bitmap)> store) {
   pending.emplace(workers.Submit(std::move(rasterize)), std::move(store));
 }

@@ -63,6 +63,9 @@ class PictureCache {
   void AwaitPending(RasterWorkers::Clock::time_point deadline) { workers.AwaitAll(deadline); }
   // Puts what has been rasterised since the last call into the atlas. Tells whether there was anything.
   bool StoreFinished();
+  // Frees the pixels on another thread: handing a large block back to the system holds up the thread that
+  // does it, for as long as every core takes to forget its pages.
+  void Discard(std::vector<Atlas::Upload> uploaded);
 
  private:
   // The sizes of one picture that are ready or on their way: pixels across for art, per em for glyphs.

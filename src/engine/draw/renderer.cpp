@@ -64,12 +64,14 @@ bool Renderer::State::Build(ArtPatience patience) {
 bool Renderer::State::UploadPictures() {
   Atlas& atlas = builder.GetAtlas();
   if (textureSize != atlas.Size()) MakeTexture(atlas.Size());
-  const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+  std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
   for (const auto& [position, bitmap] : uploads) {
     const SDL_Rect area{position.x, position.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
   }
-  return !uploads.empty();
+  const bool hasUploads = !uploads.empty();
+  builder.Discard(std::move(uploads));
+  return hasUploads;
 }
 
 void Renderer::State::MakeTexture(Vec2i size) {
