@@ -112,10 +112,12 @@ const std::shared_future<std::shared_ptr<const KeptType>>& KeptTypeOf(FontFace i
 // A font that can't be opened has no glyphs.
 class Font {
  public:
-  // Tells once when it can't be opened.
   explicit Font(FontFace id);
-  // Opens it from what is kept of it in memory, if anything, and tells nothing.
+  // From what is kept of it in memory, if anything.
   Font(FontFace id, const KeptType& kept);
+
+  bool IsOpen() const { return face != nullptr; }
+  const char* Path() const { return source.path; }
 
   bool Has(char32_t codePoint) const;
   std::vector<ShapedGlyph> Shape(std::u32string_view text);
@@ -143,10 +145,6 @@ class Font {
 
 Font::Font(FontFace id) : Font(id, *KeptTypeOf(id).get()) {
   kept = KeptTypeOf(id).get();
-  // Said once, by the thread that lays out text, which opens its fonts before anyone rasterises.
-  static std::array<std::atomic<bool>, kFontFiles.size()> isReported{};
-  if (!face && id != FontFace::Fallback && !isReported[static_cast<int>(id)].exchange(true))
-    Log::Error("The font {} could not be opened.", source.path);
 }
 
 Font::Font(FontFace id, const KeptType& keptType)
@@ -295,18 +293,31 @@ std::shared_ptr<const KeptType> ReadKeptType(FontFace id) {
 }
 
 // Fonts never change, so each thread opens them once, when first needed, and keeps them: FreeType's faces
-// may not be shared between threads.
+// may not be shared between threads, though one may be handed over.
+thread_local std::array<std::unique_ptr<Font>, kFontFiles.size()> threadFonts;
+// Those that `StartReadingFonts` is opening for this thread.
+thread_local std::array<std::future<std::unique_ptr<Font>>, kFontFiles.size()> preparedFonts;
+
 Font& FontOf(FontFace face) {
-  thread_local std::array<std::unique_ptr<Font>, kFontFiles.size()> fonts;
-  std::unique_ptr<Font>& font = fonts[static_cast<int>(face)];
-  if (!font) font = std::make_unique<Font>(face);
+  std::unique_ptr<Font>& font = threadFonts[static_cast<int>(face)];
+  if (font) return *font;
+  std::future<std::unique_ptr<Font>>& prepared = preparedFonts[static_cast<int>(face)];
+  font = prepared.valid() ? prepared.get() : std::make_unique<Font>(face);
+  // Said once, by the thread that lays out text, which opens its fonts before anyone rasterises.
+  static std::array<std::atomic<bool>, kFontFiles.size()> isReported{};
+  if (!font->IsOpen() && face != FontFace::Fallback && !isReported[static_cast<int>(face)].exchange(true))
+    Log::Error("The font {} could not be opened.", font->Path());
   return *font;
 }
 
 }  // namespace
 
 void StartReadingFonts() {
-  for (const FontFace face : {FontFace::Medium, FontFace::Bold}) KeptTypeOf(face);
+  for (const FontFace face : {FontFace::Medium, FontFace::Bold}) {
+    auto& prepared = preparedFonts[static_cast<int>(face)];
+    if (threadFonts[static_cast<int>(face)] || prepared.valid()) continue;
+    prepared = std::async(std::launch::async, [face] { return std::make_unique<Font>(face); });
+  }
 }
 
 bool HasGlyph(FontFace face, char32_t codePoint) {
