@@ -131,7 +131,10 @@ void Renderer::Prepare(Vec2i screenSize) {
   }
   SDL_RenderGeometry(state->target, state->texture.get(), triangle.data(), triangle.size(), nullptr, 0);
   SDL_RenderSetClipRect(state->target, nullptr);
-  SDL_RenderPresent(state->target);
+  // Reading a pixel back makes it all happen now, and shows nothing.
+  const SDL_Rect onePixel{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(state->target, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
 bool Renderer::Present() {
