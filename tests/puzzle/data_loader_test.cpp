@@ -94,7 +94,7 @@ TEST(IdList, ReadsIdsInOrderAndKeepsThePlaceOfOneThatIsNotText) {
   EXPECT_NE(category.incompatibleWith, (IdList{"7", "", "12_30"}));
 
   ReadFields(Json{{"incompatible_with", "not a list"}}, category);
-  EXPECT_EQ(category.incompatibleWith.size(), 4);
+  EXPECT_EQ(category.incompatibleWith.Size(), 4);
 }
 
 TEST(LevelGrid, TurnsRowsOverAndDropsTheEmptyOnesAndEmptyColumns) {

@@ -59,11 +59,11 @@ class IdList {
 
   void Add(std::string_view id);
   void Clear();
-  std::size_t size() const { return ends.size(); }
-  bool empty() const { return ends.empty(); }
+  std::size_t Size() const { return ends.size(); }
+  bool IsEmpty() const { return ends.empty(); }
   std::string_view operator[](std::size_t index) const;
   Iterator begin() const { return {this, 0}; }
-  Iterator end() const { return {this, size()}; }
+  Iterator end() const { return {this, Size()}; }
   bool operator==(const IdList& other) const = default;
 
  private:
