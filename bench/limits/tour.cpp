@@ -68,6 +68,7 @@ void AddRivals() {
     const std::string id = std::to_string(number);
     Platform::Current().documents->Set({"tandrel", "users-dev"}, id,
                                        {{"bcknd_id", id},
+                                        {"user_pseudo_id", "pseudo" + id},
                                         {"nick_name", "Rival " + id},
                                         {"country", "Peru"},
                                         {"current_level", number},
