@@ -11,6 +11,10 @@ namespace {
 // A frame that does not fit an empty atlas is tried again with coarser pictures.
 constexpr std::array kDetailLevels{1.0f, 0.7f, 0.5f, 0.25f, 0.1f};
 
+Vec2i AtlasSizeFor(float scale) {
+  return {2048, scale <= 0.6f ? 1024 : 2048};
+}
+
 FrameBuilder::Clock::time_point Deadline(FrameBuilder::Clock::time_point start,
                                          FrameBuilder::Clock::duration patience) {
   return patience == FrameBuilder::Clock::duration::max() ? FrameBuilder::Clock::time_point::max()
@@ -18,10 +22,6 @@ FrameBuilder::Clock::time_point Deadline(FrameBuilder::Clock::time_point start,
 }
 
 }  // namespace
-
-Vec2i FrameBuilder::AtlasSizeFor(float scale) {
-  return {2048, scale <= 0.6f ? 1024 : 2048};
-}
 
 void FrameBuilder::Build(const Rect& viewport, DrawList& list, ArtPatience patience) {
   const Vec2 stretch = viewport.Size() / Screen::Size();

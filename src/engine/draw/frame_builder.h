@@ -27,8 +27,6 @@ class FrameBuilder {
   Atlas& GetAtlas() { return pictures.GetAtlas(); }
   // For the atlas's uploads once they have been copied.
   void Discard(std::vector<Atlas::Upload> uploaded) { pictures.Discard(std::move(uploaded)); }
-  // For a screen shown at that many output pixels per logical one.
-  static Vec2i AtlasSizeFor(float scale);
 
  private:
   // Tells whether every picture fitted into the atlas.

@@ -1,7 +1,6 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,7 +38,6 @@ struct Renderer::State {
   // Tells whether the frame differs from the one before.
   bool Build(ArtPatience patience);
   bool UploadPictures();
-  void MakeTexture(Vec2i size);
   void Submit();
 
   SDL_Renderer* target;
@@ -63,7 +61,15 @@ bool Renderer::State::Build(ArtPatience patience) {
 
 bool Renderer::State::UploadPictures() {
   Atlas& atlas = builder.GetAtlas();
-  if (textureSize != atlas.Size()) MakeTexture(atlas.Size());
+  if (textureSize != atlas.Size()) {
+    textureSize = atlas.Size();
+    texture.reset();
+    texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, textureSize.x,
+                                    textureSize.y));
+    if (!texture) Log::Error("The texture atlas could not be made: {}", SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
   std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
   for (const auto& [position, bitmap] : uploads) {
     const SDL_Rect area{position.x, position.y, bitmap.size.x, bitmap.size.y};
@@ -72,16 +78,6 @@ bool Renderer::State::UploadPictures() {
   const bool hasUploads = !uploads.empty();
   builder.Discard(std::move(uploads));
   return hasUploads;
-}
-
-void Renderer::State::MakeTexture(Vec2i size) {
-  textureSize = size;
-  texture.reset();
-  texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, textureSize.x,
-                                  textureSize.y));
-  if (!texture) Log::Error("The texture atlas could not be made: {}", SDL_GetError());
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 }
 
 void Renderer::State::Submit() {
@@ -106,36 +102,6 @@ Renderer::Renderer(SDL_Renderer& target, ArtPatience patience)
     : state(std::make_unique<State>(target, patience)) {}
 
 Renderer::~Renderer() = default;
-
-void Renderer::Prepare(Vec2i screenSize) {
-  SDL_GetRendererOutputSize(state->target, &state->outputSize.x, &state->outputSize.y);
-  const Vec2 ratio = Vec2(state->outputSize) / Vec2(screenSize);
-  state->MakeTexture(FrameBuilder::AtlasSizeFor(std::min(ratio.x, ratio.y)));
-
-  // A corner of the atlas that no frame uses before it has put a picture there.
-  const std::array<Pixel, 16> white = [] {
-    std::array<Pixel, 16> pixels;
-    pixels.fill({255, 255, 255, 255});
-    return pixels;
-  }();
-  const SDL_Rect corner{0, 0, 4, 4};
-  SDL_UpdateTexture(state->texture.get(), &corner, white.data(), corner.w * static_cast<int>(sizeof(Pixel)));
-  const SDL_Color color{255, 255, 255, 128};
-  const std::array<SDL_Vertex, 3> triangle{
-      {{{0, 0}, color, {0, 0}}, {{8, 0}, color, {0.001f, 0}}, {{0, 8}, color, {0, 0.001f}}}};
-  SDL_RenderClear(state->target);
-  SDL_RenderSetClipRect(state->target, &corner);
-  for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
-    SDL_SetRenderDrawBlendMode(state->target, mode);
-    SDL_RenderGeometry(state->target, nullptr, triangle.data(), triangle.size(), nullptr, 0);
-  }
-  SDL_RenderGeometry(state->target, state->texture.get(), triangle.data(), triangle.size(), nullptr, 0);
-  SDL_RenderSetClipRect(state->target, nullptr);
-  // Reading a pixel back makes it all happen now, and shows nothing.
-  const SDL_Rect onePixel{0, 0, 1, 1};
-  Uint32 pixel = 0;
-  SDL_RenderReadPixels(state->target, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
-}
 
 bool Renderer::Present() {
   if (!state->Build(state->patience) && !state->isInvalid) return false;

@@ -20,11 +20,6 @@ class Renderer {
   explicit Renderer(SDL_Renderer& target, ArtPatience patience = {});
   ~Renderer();
 
-  // Makes the atlas's texture for a screen of that many logical pixels, and draws a little in each of the
-  // ways that frames draw, without showing it. Software OpenGL compiles a program for each way, and starts
-  // its threads, the first time they are needed: this spares the first frame.
-  void Prepare(Vec2i screenSize);
-
   // Draws and presents a frame, unless it would equal the last one. Tells whether it did.
   bool Present();
   // Makes the next `Present` draw, for when the window has lost its content.

@@ -118,7 +118,6 @@ std::unique_ptr<Display> Display::Window(const char* title, Vec2i screenSize, co
               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
   const Vec2i smallest = Vec2(screenSize) * kSmallestScale;
   SDL_SetWindowMinimumSize(state->window.get(), smallest.x, smallest.y);
-  state->Scene().Prepare(screenSize);
   if (const Surface picture = icon.get()) SDL_SetWindowIcon(state->window.get(), picture.get());
   SDL_ShowWindow(state->window.get());
   return std::unique_ptr<Display>(new Display(std::move(state)));
