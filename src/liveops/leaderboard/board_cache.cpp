@@ -43,6 +43,16 @@ void SortByLevel(CardDataList& cards) {
   }
 }
 
+// Writes the board back only when the change touched it: a board of 100 rows takes a good part of a
+// millisecond to read and write. One that could not be read is written, so that it reads as empty from then
+// on.
+void Patch(std::string_view country, const std::function<void(CardDataList&)>& change) {
+  const CardDataList cached = BoardCache::LoadCards(country);
+  CardDataList cards = cached;
+  change(cards);
+  if (cached.empty() || cards != cached) BoardCache::SaveCards(cards, country);
+}
+
 }  // namespace
 
 CardDataList BoardCache::LoadCards(std::string_view country) {
@@ -70,15 +80,16 @@ void BoardCache::SaveCards(const CardDataList& cards, std::string_view country) 
 
 void BoardCache::SetPlayerLevelForOffline(int level) {
   for (const std::string& board : OwnBoards()) {
-    CardDataList cards = WithOwnField(LoadCards(board), &CardData::level, level);
-    SortByLevel(cards);
-    SaveCards(cards, board);
+    Patch(board, [&](CardDataList& cards) {
+      cards = WithOwnField(std::move(cards), &CardData::level, level);
+      SortByLevel(cards);
+    });
   }
 }
 
 void BoardCache::SetOwnerName(const std::string& name) {
   for (const std::string& board : OwnBoards()) {
-    SaveCards(WithOwnField(LoadCards(board), &CardData::name, name), board);
+    Patch(board, [&](CardDataList& cards) { cards = WithOwnField(std::move(cards), &CardData::name, name); });
   }
 }
 

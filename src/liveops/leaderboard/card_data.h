@@ -18,6 +18,8 @@ struct CardData {
   int trophyCount = 0;
   // 0 when the player's document has none.
   int iq = 0;
+
+  bool operator==(const CardData&) const = default;
 };
 
 // The best player comes first.

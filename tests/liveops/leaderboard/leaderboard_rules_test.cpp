@@ -70,7 +70,9 @@ TEST_F(LeaderboardRules, TheCacheKeepsItsFormatAndAnUnreadableOneIsEmpty) {
 TEST_F(LeaderboardRules, TheOfflinePatchKeepsTiesInOrderAndAddsNobody) {
   settings.SetString("backend_id", "ME");
   BoardCache::SaveCards({{"A", "", 9}, {"B", "", 7}, {"C", "", 5}, {"D", "", 5}, {"ME", "", 4, 3}}, "global");
-  BoardCache::SaveCards({{"A", "", 9}}, "Local");
+  // A board without the player is left as it was stored.
+  const std::string local = R"({"cards": [{"id": "A", "level": 9}]})";
+  settings.SetString("Local", local);
 
   BoardCache::SetPlayerLevelForOffline(7);
 
@@ -79,6 +81,7 @@ TEST_F(LeaderboardRules, TheOfflinePatchKeepsTiesInOrderAndAddsNobody) {
     order += card.id + std::to_string(card.level) + " ";
   EXPECT_EQ(order, "A9 B7 ME7 C5 D5 ");
   EXPECT_THAT(BoardCache::LoadCards("Local"), ElementsAre(FieldsAre("A", "", 9, 0, 0)));
+  EXPECT_EQ(settings.GetString("Local"), local);
 }
 
 }  // namespace
