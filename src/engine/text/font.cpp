@@ -112,9 +112,9 @@ const std::shared_future<std::shared_ptr<const KeptType>>& KeptTypeOf(FontFace i
 // A font that can't be opened has no glyphs.
 class Font {
  public:
-  explicit Font(FontFace id);
+  explicit Font(FontFace id) : Font(id, KeptTypeOf(id).get()) {}
   // From what is kept of it in memory, if anything.
-  Font(FontFace id, const KeptType& kept);
+  Font(FontFace id, std::shared_ptr<const KeptType> kept);
 
   bool IsOpen() const { return face != nullptr; }
   const char* Path() const { return source.path; }
@@ -143,17 +143,13 @@ class Font {
   std::shared_ptr<const KeptType> kept;
 };
 
-Font::Font(FontFace id) : Font(id, *KeptTypeOf(id).get()) {
-  kept = KeptTypeOf(id).get();
-}
-
-Font::Font(FontFace id, const KeptType& keptType)
-    : id(id), source(kFontFiles[static_cast<int>(id)]), bounds(keptType.bounds) {
+Font::Font(FontFace id, std::shared_ptr<const KeptType> keptType)
+    : id(id), source(kFontFiles[static_cast<int>(id)]), bounds(keptType->bounds), kept(std::move(keptType)) {
   FT_Open_Args arguments{};
   Owned<hb_blob_t, hb_blob_destroy> blob;
   bool isReadable = false;
   if (IsKeptInMemory(id)) {
-    const std::string& content = keptType.content;
+    const std::string& content = kept->content;
     blob.reset(hb_blob_create(content.data(), static_cast<unsigned>(content.size()), HB_MEMORY_MODE_READONLY,
                               nullptr, nullptr));
     arguments.flags = FT_OPEN_MEMORY;
@@ -288,7 +284,7 @@ Bitmap Font::RasterizeEmoji(std::uint32_t glyph, int pixelsPerEm) {
 std::shared_ptr<const KeptType> ReadKeptType(FontFace id) {
   auto kept = std::make_shared<KeptType>();
   kept->content = ReadFile(kFontFiles[static_cast<int>(id)].path).value_or("");
-  kept->bounds = Font(id, *kept).MeasureCommonLetters();
+  kept->bounds = Font(id, kept).MeasureCommonLetters();
   return kept;
 }
 

@@ -146,33 +146,39 @@ void SqliteDocumentDatabase::Work(const std::stop_token& stop) {
   }
 }
 
+Sqlite::Database& SqliteDocumentDatabase::File() {
+  if (!openFile) {
+    Sqlite::Database file(path);
+    file.Run(kCreateTable);
+    openFile = std::move(file);
+    indexes.clear();
+  }
+  return *openFile;
+}
+
+template <typename Work>
+auto SqliteDocumentDatabase::WithFile(Work& work, std::string& damage) {
+  try {
+    return work(File());
+  } catch (const Sqlite::Error& error) {
+    if (!error.IsDamage()) throw;
+    openFile.reset();
+    damage = fmt::format("The documents are damaged ({}) and were moved to {}", error.what(),
+                         Sqlite::MoveAside(path));
+    return work(File());
+  }
+}
+
 template <typename Work, typename T>
 Future<T> SqliteDocumentDatabase::Later(Work work) {
   auto outcome = std::make_shared<Outcome<T>>();
-  auto job = [this, work = std::move(work), outcome] {
-    const auto attempt = [&] {
-      if (!openFile) {
-        Sqlite::Database file(path);
-        file.Run(kCreateTable);
-        openFile = std::move(file);
-        indexes.clear();
-      }
+  auto job = [this, work = std::move(work), outcome]() mutable {
+    try {
       if constexpr (std::is_void_v<T>) {
-        work(*openFile);
+        WithFile(work, outcome->damage);
         outcome->value.emplace();
       } else {
-        outcome->value.emplace(work(*openFile));
-      }
-    };
-    try {
-      try {
-        attempt();
-      } catch (const Sqlite::Error& error) {
-        if (!error.IsDamage()) throw;
-        openFile.reset();
-        outcome->damage = fmt::format("The documents are damaged ({}) and were moved to {}", error.what(),
-                                      Sqlite::MoveAside(path));
-        attempt();
+        outcome->value.emplace(WithFile(work, outcome->damage));
       }
     } catch (const std::exception& error) {
       outcome->failure = error.what();

@@ -38,6 +38,11 @@ class SqliteDocumentDatabase : public DocumentDatabase, public Trackable {
   template <typename T>
   struct Outcome;
 
+  // These run on the database's thread. A damaged file is moved aside, which `damage` tells, and the work is
+  // tried once more on a new one.
+  Sqlite::Database& File();
+  template <typename Work>
+  auto WithFile(Work& work, std::string& damage);
   // `work` runs on the database's thread and is given the open file.
   template <typename Work, typename T = std::invoke_result_t<Work, Sqlite::Database&>>
   Future<T> Later(Work work);
