@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -20,6 +21,18 @@ void ReadFields(const Json& json, CardData& card) {
 }
 
 namespace {
+
+// The cards last read or written for each board, with the text they were read from. A board of 100 rows
+// takes a good part of a millisecond to read, and its text changes only through this file.
+struct ReadBoard {
+  std::string text;
+  CardDataList cards;
+};
+
+std::map<std::string, ReadBoard, std::less<>>& LastRead() {
+  static std::map<std::string, ReadBoard, std::less<>> boards;
+  return boards;
+}
 
 std::array<std::string, 2> OwnBoards() {
   return {std::string(BoardCache::kGlobal), LeaderboardCountryService::GetCountry()};
@@ -43,9 +56,8 @@ void SortByLevel(CardDataList& cards) {
   }
 }
 
-// Writes the board back only when the change touched it: a board of 100 rows takes a good part of a
-// millisecond to read and write. One that could not be read is written, so that it reads as empty from then
-// on.
+// Writes the board back only when the change touched it. One that could not be read is written, so that it
+// reads as empty from then on.
 void Patch(std::string_view country, const std::function<void(CardDataList&)>& change) {
   const CardDataList cached = BoardCache::LoadCards(country);
   CardDataList cards = cached;
@@ -56,26 +68,35 @@ void Patch(std::string_view country, const std::function<void(CardDataList&)>& c
 }  // namespace
 
 CardDataList BoardCache::LoadCards(std::string_view country) {
-  const std::string text = StoredText{country}.Get();
+  std::string text = StoredText{country}.Get();
+  const auto known = LastRead().find(country);
+  if (known != LastRead().end() && known->second.text == text) return known->second.cards;
+
   CardDataList cards;
   if (!text.empty() && !ReadField(ParseJson(text).value_or(Json()), "cards", cards)) {
     Log::Warning("The cached leaderboard is unreadable: {}", country);
   }
   std::erase_if(cards, [](const CardData& card) { return card.id.empty(); });
+  LastRead()[std::string(country)] = {std::move(text), cards};
   return cards;
 }
 
 void BoardCache::SaveCards(const CardDataList& cards, std::string_view country) {
+  // Filled in place: a braced list for each entry would copy every value once more.
   nlohmann::ordered_json record;
   nlohmann::ordered_json& entries = record["cards"] = nlohmann::ordered_json::array();
+  entries.get_ref<nlohmann::ordered_json::array_t&>().reserve(cards.size());
   for (const CardData& card : cards) {
-    entries.push_back({{"id", card.id},
-                       {"name", card.name},
-                       {"level", card.level},
-                       {"trophyCount", card.trophyCount},
-                       {"iq", card.iq}});
+    nlohmann::ordered_json& entry = entries.emplace_back(nlohmann::ordered_json::object());
+    entry["id"] = card.id;
+    entry["name"] = card.name;
+    entry["level"] = card.level;
+    entry["trophyCount"] = card.trophyCount;
+    entry["iq"] = card.iq;
   }
-  StoredText{country}.Set(ToJsonText(record));
+  std::string text = ToJsonText(record);
+  StoredText{country}.Set(text);
+  LastRead()[std::string(country)] = {std::move(text), cards};
 }
 
 void BoardCache::SetPlayerLevelForOffline(int level) {
