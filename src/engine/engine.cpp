@@ -18,7 +18,10 @@ Engine* currentEngine = nullptr;
 }  // namespace
 
 Engine::Engine(EngineSettings settings, const WallClock& clock)
-    : settings(std::move(settings)), clock(clock), random(this->settings.seed) {
+    : settings(std::move(settings)),
+      clock(clock),
+      random(this->settings.seed),
+      art(this->settings.resourceFolder, "Art") {
   if (currentEngine) throw std::logic_error("An engine is already running.");
   currentEngine = this;
   ++detail::runNumber;

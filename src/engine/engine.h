@@ -7,6 +7,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 
 namespace tandrel {
@@ -51,6 +52,7 @@ class Engine {
   Random& Chance() { return random; }
   const WallClock& Clock() const { return clock; }
   const std::string& ResourceFolder() const { return settings.resourceFolder; }
+  const Resources::ReadAhead& FilesReadAhead() const { return art; }
   const EngineSettings& Settings() const { return settings; }
 
   struct FrameState {
@@ -72,6 +74,8 @@ class Engine {
   std::unique_ptr<Tweener> tweens;
   std::unique_ptr<UiDispatcher> ui;
   std::unique_ptr<SceneTree> scenes;
+  // Each screen's pictures are drawn from these.
+  Resources::ReadAhead art;
 };
 
 }  // namespace tandrel

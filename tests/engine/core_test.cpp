@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
 #include "support/engine_test.h"
@@ -41,6 +42,17 @@ TEST_F(ResourcesTest, NamesCannotReachOutsideTheFolder) {
   EXPECT_FALSE(Resources::Read(ShippedResourceFolder() + "/../CMakeLists.txt"));
   EXPECT_FALSE(Resources::LoadText(std::string("Art/coin.svg") + '\0'));
   EXPECT_FALSE(Resources::Read("Art"));
+}
+
+TEST(ResourcesReadAhead, HoldsWhatTheDiskHoldsForItsOwnFolderOnly) {
+  const Resources::ReadAhead art(ShippedResourceFolder(), "Art");
+  const std::string* coin = nullptr;
+  // The thread reads a few hundred kilobytes; nothing else can hold it up.
+  while (!coin) coin = art.Find("Art/coin.svg");
+
+  EXPECT_EQ(*coin, ReadFile(ShippedResourceFolder() + "/Art/coin.svg"));
+  for (const char* name : {"Art/none.svg", "Art", "coin.svg", "Sounds/coin.svg", "Art/coin.svg/"})
+    EXPECT_EQ(art.Find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -19,11 +20,31 @@ bool StaysInside(std::string_view name) {
 
 std::optional<std::string> Read(std::string_view fileName) {
   if (!StaysInside(fileName)) return std::nullopt;
+  if (const std::string* kept = Engine::Current().FilesReadAhead().Find(fileName)) return *kept;
   return ReadFile(std::filesystem::path(Engine::Current().ResourceFolder()) / fileName);
 }
 
 std::optional<std::string> LoadText(std::string_view name) {
   return Read(std::string(name) + ".json");
+}
+
+ReadAhead::ReadAhead(const std::string& resourceFolder, std::string_view folder) {
+  files = std::async(std::launch::async, [path = std::filesystem::path(resourceFolder) / folder,
+                                          prefix = std::string(folder) + "/"] {
+    std::map<std::string, std::string, std::less<>> read;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+      if (std::optional<std::string> content = ReadFile(entry.path()))
+        read.emplace(prefix + entry.path().filename().string(), std::move(*content));
+    }
+    return read;
+  });
+}
+
+const std::string* ReadAhead::Find(std::string_view fileName) const {
+  if (files.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  const auto found = files.get().find(fileName);
+  return found != files.get().end() ? &found->second : nullptr;
 }
 
 }  // namespace tandrel::Resources

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +16,18 @@ std::optional<std::string> Read(std::string_view fileName);
 
 // A JSON text by its name without the extension: "Levels/00001_Level".
 std::optional<std::string> LoadText(std::string_view name);
+
+// The files of one folder, read on a thread of their own as soon as the engine starts, so that the first
+// screens need not wait for the disk. `Read` hands them out from here once all are in.
+class ReadAhead {
+ public:
+  ReadAhead(const std::string& resourceFolder, std::string_view folder);
+
+  // None until the whole folder is in, and for a file outside it.
+  const std::string* Find(std::string_view fileName) const;
+
+ private:
+  std::shared_future<std::map<std::string, std::string, std::less<>>> files;
+};
 
 }  // namespace tandrel::Resources

@@ -309,10 +309,14 @@ Font& FontOf(FontFace face) {
 }  // namespace
 
 void StartReadingFonts() {
-  for (const FontFace face : {FontFace::Medium, FontFace::Bold}) {
+  for (const FontFace face : {FontFace::Medium, FontFace::Bold, FontFace::Emoji}) {
     auto& prepared = preparedFonts[static_cast<int>(face)];
     if (threadFonts[static_cast<int>(face)] || prepared.valid()) continue;
-    prepared = std::async(std::launch::async, [face] { return std::make_unique<Font>(face); });
+    prepared = std::async(std::launch::async, [face] {
+      auto font = std::make_unique<Font>(face);
+      font->Shape(U"Tandrel");
+      return font;
+    });
   }
 }
 
