@@ -15,8 +15,10 @@ namespace tandrel {
 namespace {
 
 using nlohmann::json;
+using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -206,6 +208,8 @@ TEST(Leaderboard, ThePlayerIsAskedForANameUntilTheyGiveAValidOne) {
   game.Wait(1s);
 
   EXPECT_THAT(Rows(), ElementsAre("1|Cassandra Ş|IQ 100|3"));
+  EXPECT_THAT(BoardCache::LoadCards(BoardCache::kGlobal),
+              ElementsAre(FieldsAre("ME1234", "Cassandra Ş", 3, _, _)));
   EXPECT_EQ(OwnDocument(game)["nick_name"], "Cassandra Ş");
   const auto events = game.Events("set_name");
   ASSERT_THAT(events, SizeIs(1));

@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_name.h"
 #include "engine/core/log.h"
+#include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/internet_manager.h"
@@ -70,7 +71,13 @@ Task<CardDataList> LeaderboardManager::GetLeaderboardCardsAsync(std::string coun
 
 void LeaderboardManager::SetOwnerName(const std::string& updatedName) {
   RefreshOwnRow();
-  BoardCache::SetOwnerName(updatedName);
+  Spawn(PatchCachedBoards(updatedName));
+}
+
+// A frame later: the tap that saves the name already starts its upload and closes the popup.
+Task<> LeaderboardManager::PatchCachedBoards(std::string name) {
+  co_await NextFrame();
+  BoardCache::SetOwnerName(name);
 }
 
 void LeaderboardManager::RefreshOwnRow() {

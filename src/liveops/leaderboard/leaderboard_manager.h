@@ -49,6 +49,7 @@ class LeaderboardManager : public StaticInstance<LeaderboardManager, Registratio
   Task<> RefreshLeaderboardAsync();
   // The server's answer, or else the cached board.
   Task<CardDataList> GetLeaderboardCardsAsync(std::string country);
+  Task<> PatchCachedBoards(std::string name);
 
   void SelectTab(Region selected);
   void ShowSelectedBoard();
