@@ -21,7 +21,7 @@ Engine::Engine(EngineSettings settings, const WallClock& clock)
     : settings(std::move(settings)),
       clock(clock),
       random(this->settings.seed),
-      art(this->settings.resourceFolder, "Art") {
+      firstFiles(this->settings.resourceFolder, {"", "Art", "Sounds"}) {
   if (currentEngine) throw std::logic_error("An engine is already running.");
   currentEngine = this;
   ++detail::runNumber;

@@ -52,7 +52,7 @@ class Engine {
   Random& Chance() { return random; }
   const WallClock& Clock() const { return clock; }
   const std::string& ResourceFolder() const { return settings.resourceFolder; }
-  const Resources::ReadAhead& FilesReadAhead() const { return art; }
+  const Resources::ReadAhead& FilesReadAhead() const { return firstFiles; }
   const EngineSettings& Settings() const { return settings; }
 
   struct FrameState {
@@ -74,8 +74,8 @@ class Engine {
   std::unique_ptr<Tweener> tweens;
   std::unique_ptr<UiDispatcher> ui;
   std::unique_ptr<SceneTree> scenes;
-  // Each screen's pictures are drawn from these.
-  Resources::ReadAhead art;
+  // The pictures, the sounds and the small tables that the first screens need.
+  Resources::ReadAhead firstFiles;
 };
 
 }  // namespace tandrel

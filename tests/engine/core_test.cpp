@@ -27,6 +27,8 @@ TEST(DateTime, ParsesOnlyRealDatesInTheExactForm) {
 
 TEST(Strings, HandleLettersBeyondAsciiAndBrokenBytes) {
   EXPECT_EQ(ToUpper("çay crème"), "ÇAY CRÈME");
+  EXPECT_EQ(ToLower("ÇAY Crème"), "çay crème");
+  EXPECT_EQ(ToLower("Ads_Config 2"), "ads_config 2");
   EXPECT_EQ(DecodeUtf8("a\xffz"), U"a\ufffdz");
   EXPECT_EQ(ParseNumber(" 12 "), 12);
   for (const char* text : {"", "12a", "1 2", "99999999999"})
@@ -44,15 +46,18 @@ TEST_F(ResourcesTest, NamesCannotReachOutsideTheFolder) {
   EXPECT_FALSE(Resources::Read("Art"));
 }
 
-TEST(ResourcesReadAhead, HoldsWhatTheDiskHoldsForItsOwnFolderOnly) {
-  const Resources::ReadAhead art(ShippedResourceFolder(), "Art");
+TEST(ResourcesReadAhead, HoldsWhatTheDiskHoldsForItsOwnFoldersOnly) {
+  const Resources::ReadAhead ahead(ShippedResourceFolder(), {"", "Art"});
   const std::string* coin = nullptr;
   // The thread reads a few hundred kilobytes; nothing else can hold it up.
-  while (!coin) coin = art.Find("Art/coin.svg");
+  while (!coin) coin = ahead.Find("Art/coin.svg");
 
   EXPECT_EQ(*coin, ReadFile(ShippedResourceFolder() + "/Art/coin.svg"));
-  for (const char* name : {"Art/none.svg", "Art", "coin.svg", "Sounds/coin.svg", "Art/coin.svg/"})
-    EXPECT_EQ(art.Find(name), nullptr) << name;
+  ASSERT_NE(ahead.Find("DailyQuests.json"), nullptr);
+  EXPECT_EQ(*ahead.Find("DailyQuests.json"), ReadFile(ShippedResourceFolder() + "/DailyQuests.json"));
+  for (const char* name : {"Art/none.svg", "Art", "coin.svg", "Sounds/coin.json", "Levels/00001_Level.json",
+                           "Art/coin.svg/", "/DailyQuests.json"})
+    EXPECT_EQ(ahead.Find(name), nullptr) << name;
 }
 
 }  // namespace

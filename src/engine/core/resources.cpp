@@ -28,17 +28,20 @@ std::optional<std::string> LoadText(std::string_view name) {
   return Read(std::string(name) + ".json");
 }
 
-ReadAhead::ReadAhead(const std::string& resourceFolder, std::string_view folder) {
-  files = std::async(std::launch::async, [path = std::filesystem::path(resourceFolder) / folder,
-                                          prefix = std::string(folder) + "/"] {
-    std::map<std::string, std::string, std::less<>> read;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-      if (std::optional<std::string> content = ReadFile(entry.path()))
-        read.emplace(prefix + entry.path().filename().string(), std::move(*content));
-    }
-    return read;
-  });
+ReadAhead::ReadAhead(const std::string& resourceFolder, std::vector<std::string> folders) {
+  files = std::async(std::launch::async,
+                     [root = std::filesystem::path(resourceFolder), folders = std::move(folders)] {
+                       std::map<std::string, std::string, std::less<>> read;
+                       for (const std::string& folder : folders) {
+                         const std::string prefix = folder.empty() ? "" : folder + "/";
+                         std::error_code error;
+                         for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
+                           if (std::optional<std::string> content = ReadFile(entry.path()))
+                             read.emplace(prefix + entry.path().filename().string(), std::move(*content));
+                         }
+                       }
+                       return read;
+                     });
 }
 
 const std::string* ReadAhead::Find(std::string_view fileName) const {

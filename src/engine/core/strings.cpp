@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <array>
 
 #include <utf8proc.h>
@@ -46,6 +47,13 @@ std::string ToUpper(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text) {
+  if (std::ranges::all_of(text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; })) {
+    std::string lowered(text);
+    for (char& letter : lowered) {
+      if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return lowered;
+  }
   return MapCodePoints(text, utf8proc_tolower);
 }
 
