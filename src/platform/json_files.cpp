@@ -13,14 +13,27 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::uintmax_t maxSize)
 
 void JsonLinesFile::Append(const nlohmann::ordered_json& record) {
   const std::string line = ToJsonText(record) + '\n';
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size + line.size() > maxSize) std::filesystem::rename(path, path.string() + ".1", error);
-
-  std::ofstream file(path, std::ios::app);
+  if (!file.is_open()) Open();
+  if (size > 0 && size + line.size() > maxSize) {
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(path, path.string() + ".1", error);
+    Open();
+  }
   file << line << std::flush;
+  size += line.size();
   const bool wasFailing = std::exchange(isFailing, file.fail());
   if (isFailing && !wasFailing) Log::Warning("Cannot write to {}.", path.string());
+  // Tried again with the next record.
+  if (isFailing) file.close();
+}
+
+void JsonLinesFile::Open() {
+  file.clear();
+  file.open(path, std::ios::app);
+  std::error_code error;
+  size = std::filesystem::file_size(path, error);
+  if (error) size = 0;
 }
 
 JsonObjectFile::JsonObjectFile(std::filesystem::path file) : path(std::move(file)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,8 +19,14 @@ class JsonLinesFile {
   void Append(const nlohmann::ordered_json& record);
 
  private:
+  void Open();
+
   std::filesystem::path path;
   std::uintmax_t maxSize;
+  // Open from the first record on, for opening a file for each one took a good part of a frame. Each line is
+  // flushed, so a kill loses none.
+  std::ofstream file;
+  std::uintmax_t size = 0;
   bool isFailing = false;
 };
 
