@@ -3,26 +3,31 @@
 namespace tandrel::RemoteJson {
 namespace {
 
-Json WithLowerCaseKeys(const Json& json) {
-  if (json.is_primitive()) return json;
-  Json result = json.is_object() ? Json::object() : Json::array();
-  for (const auto& [key, value] : json.items()) {
-    if (json.is_object()) {
-      result[ToLower(key)] = WithLowerCaseKeys(value);
-    } else {
-      result.push_back(WithLowerCaseKeys(value));
-    }
+// In place, for most keys are in lower case already.
+void LowerCaseKeys(Json& json) {
+  if (json.is_array()) {
+    for (Json& element : json) LowerCaseKeys(element);
   }
-  return result;
+  if (!json.is_object()) return;
+  bool isLower = true;
+  for (auto& [key, value] : json.items()) {
+    LowerCaseKeys(value);
+    isLower = isLower && ToLower(key) == key;
+  }
+  if (isLower) return;
+  Json lowered = Json::object();
+  for (auto& [key, value] : json.items()) lowered[ToLower(key)] = std::move(value);
+  json = std::move(lowered);
 }
 
 }  // namespace
 
 Json Parse(std::string_view text) {
   if (IsBlank(text)) return nullptr;
-  const auto json = ParseJson(text);
+  auto json = ParseJson(text);
   if (!json) throw std::runtime_error("it is not valid JSON");
-  return WithLowerCaseKeys(*json);
+  LowerCaseKeys(*json);
+  return std::move(*json);
 }
 
 const Json& Member(const Json& object, std::string_view name) {

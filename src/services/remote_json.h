@@ -28,20 +28,23 @@ void Read(const Json& object, std::string_view name, T& value) {
   const Json& member = Member(object, name);
   if (member.is_null()) return;
 
-  const std::string text = member.is_string() ? member.get<std::string>() : member.dump();
+  // What a quoted value holds, and the JSON of any other.
+  const auto text = [&member] { return member.is_string() ? member.get<std::string>() : member.dump(); };
   std::optional<T> read;
   if constexpr (std::is_enum_v<T>) {
-    const auto number = ParseNumber(text);
-    read = ParseEnum<T>(number ? NameOf(static_cast<T>(*number)) : text);
+    const std::string given = text();
+    const auto number = ParseNumber(given);
+    read = ParseEnum<T>(number ? NameOf(static_cast<T>(*number)) : given);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (member.is_primitive()) read = text;
+    if (member.is_primitive()) read = text();
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (text == "true" || text == "1") read = true;
-    if (text == "false" || text == "0") read = false;
-  } else if (T number{}; ReadJson(ParseJson(text).value_or(Json()), number)) {
+    const std::string word = text();
+    if (word == "true" || word == "1") read = true;
+    if (word == "false" || word == "0") read = false;
+  } else if (T number{}; ReadJson(member.is_string() ? ParseJson(text()).value_or(Json()) : member, number)) {
     read = number;
   }
-  if (!read) throw std::runtime_error(fmt::format("\"{}\" cannot be {}", name, text));
+  if (!read) throw std::runtime_error(fmt::format("\"{}\" cannot be {}", name, text()));
   value = *read;
 }
 
