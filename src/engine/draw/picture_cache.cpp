@@ -114,11 +114,13 @@ const AtlasPicture* PictureCache::SpriteAt(const Sprite& sprite, float width) {
 const AtlasPicture* PictureCache::GlyphAt(Glyph glyph, float fontSize) {
   const bool isEmoji = glyph.face == FontFace::Emoji;
   const int pixels = RasterSize(fontSize, isEmoji ? kEmojiPixelsPerEm : kMaxFontSize);
+  Sizes& sizes = glyphs[GlyphKey(glyph)];
+  // Most letters of a frame were drawn before.
+  if (const auto found = sizes.ready.find(pixels); found != sizes.ready.end()) return &found->second;
   // An emoji fills its bitmap; a letter's bounds, which this thread has measured already, lie within it.
   const std::optional<Vec2> exactSize =
       isEmoji ? std::nullopt : std::optional(GlyphBounds(glyph).Size() * static_cast<float>(pixels));
-  return PictureAt(glyphs[GlyphKey(glyph)], pixels, exactSize,
-                   [glyph, pixels] { return RasterizeGlyph(glyph, pixels); });
+  return PictureAt(sizes, pixels, exactSize, [glyph, pixels] { return RasterizeGlyph(glyph, pixels); });
 }
 
 const AtlasPicture* PictureCache::PictureAt(Sizes& sizes, int size, std::optional<Vec2> exactSize,
