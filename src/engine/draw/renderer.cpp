@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -37,6 +38,7 @@ struct Renderer::State {
 
   // Tells whether the frame differs from the one before.
   bool Build(ArtPatience patience);
+  void FitTexture();
   bool UploadPictures();
   void Submit();
 
@@ -49,6 +51,7 @@ struct Renderer::State {
   DrawList list;
   DrawList previousList;
   bool isInvalid = true;
+  bool holdsBackPictures = false;
 };
 
 bool Renderer::State::Build(ArtPatience patience) {
@@ -59,17 +62,29 @@ bool Renderer::State::Build(ArtPatience patience) {
   return UploadPictures() || outputSize != previousSize || list != previousList;
 }
 
+void Renderer::State::FitTexture() {
+  const Vec2i size = builder.GetAtlas().Size();
+  if (textureSize == size) return;
+  textureSize = size;
+  texture.reset();
+  texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+  if (!texture) Log::Error("The texture atlas could not be made: {}", SDL_GetError());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+}
+
 bool Renderer::State::UploadPictures() {
-  Atlas& atlas = builder.GetAtlas();
-  if (textureSize != atlas.Size()) {
-    textureSize = atlas.Size();
-    texture.reset();
-    texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, textureSize.x,
-                                    textureSize.y));
-    if (!texture) Log::Error("The texture atlas could not be made: {}", SDL_GetError());
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (textureSize == Vec2i{0}) {
+    // A window's first frame draws nothing from the atlas, whose pictures are still being drawn. Making the
+    // texture takes about as long as a whole frame on software OpenGL, and so does the first drawing from it:
+    // the frame that makes it leaves its pictures to the next.
+    if (std::ranges::none_of(list.batches,
+                             [](const Batch& batch) { return batch.shading == Shading::Textured; }))
+      return false;
+    holdsBackPictures = true;
   }
+  FitTexture();
+  Atlas& atlas = builder.GetAtlas();
   std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
   for (const auto& [position, bitmap] : uploads) {
     const SDL_Rect area{position.x, position.y, bitmap.size.x, bitmap.size.y};
@@ -84,7 +99,7 @@ void Renderer::State::Submit() {
   SDL_SetRenderDrawColor(target, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(target);
   for (const Batch& batch : list.batches) {
-    if (batch.clip.IsEmpty()) continue;
+    if (batch.clip.IsEmpty() || (holdsBackPictures && batch.shading == Shading::Textured)) continue;
     const SDL_Rect clip = ToSdl(batch.clip);
     const Vertex& first = list.vertices[batch.firstVertex];
     SDL_RenderSetClipRect(target, &clip);
@@ -107,7 +122,7 @@ bool Renderer::Present() {
   if (!state->Build(state->patience) && !state->isInvalid) return false;
   state->Submit();
   SDL_RenderPresent(state->target);
-  state->isInvalid = false;
+  state->isInvalid = std::exchange(state->holdsBackPictures, false);
   return true;
 }
 
@@ -117,6 +132,7 @@ void Renderer::Invalidate() {
 
 void Renderer::SavePng(const std::string& path) {
   state->Build({});
+  state->holdsBackPictures = false;
   state->Submit();
   Invalidate();
 
