@@ -74,10 +74,10 @@ void Renderer::State::FitTexture() {
 }
 
 bool Renderer::State::UploadPictures() {
-  if (textureSize == Vec2i{0}) {
-    // A window's first frame draws nothing from the atlas, whose pictures are still being drawn. Making the
-    // texture takes about as long as a whole frame on software OpenGL, and so does the first drawing from it:
-    // the frame that makes it leaves its pictures to the next.
+  if (textureSize == Vec2i{0} && patience.first != ArtPatience{}.first) {
+    // The first frame of a window that does not wait for its pictures draws nothing from the atlas. Making
+    // the texture takes about as long as a whole frame on software OpenGL, and so does the first drawing from
+    // it: the frame that makes it leaves its pictures to the next.
     if (std::ranges::none_of(list.batches,
                              [](const Batch& batch) { return batch.shading == Shading::Textured; }))
       return false;

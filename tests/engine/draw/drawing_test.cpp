@@ -210,6 +210,20 @@ TEST_F(RendererTest, PutsPixelsWhereTheSceneSays) {
   EXPECT_NE(ColorAt({560, 0}), 0xffffff) << "the bar beside the screen";
 }
 
+TEST_F(RendererTest, AWindowShowsItsFirstFrameBeforeItsPictures) {
+  Renderer window(*target, {.first = std::chrono::seconds(0)});
+  canvas.AddChild("Disc", Centered({0, 0}, {600, 600}))
+      .Add<Panel>(Color::Hex(0xff0000), PanelStyle{.radius = kFullyRound});
+
+  EXPECT_TRUE(window.Present());
+  EXPECT_NE(ColorAt({0, 0}), 0xff0000) << "the first frame";
+  EXPECT_TRUE(window.Present());
+  EXPECT_NE(ColorAt({0, 0}), 0xff0000) << "the frame that makes the texture";
+  EXPECT_TRUE(window.Present());
+  EXPECT_EQ(ColorAt({0, 0}), 0xff0000);
+  EXPECT_FALSE(window.Present());
+}
+
 TEST_F(RendererTest, DrawsOnlyWhenSomethingHasChanged) {
   Node& label = AddLabel(canvas, "Hello");
   EXPECT_TRUE(renderer.Present());
