@@ -148,9 +148,11 @@ void MeasureDriver() {
 void MeasureLevels() {
   constexpr int kWarmUpLevels = 100;
   PrintHeading("Memory over 1000 levels, in a window");
-  const double bare = WindowedProgram({kBareWindow}).PeakMegabytes();
-  Game game(AtLevel(1));
   const auto display = OpenWindow();
+  // This process's libraries, the bot's among them, and its window: all but the game. The real program at
+  // rest is measured against a bare window instead.
+  const double withoutGame = Megabytes(getpid(), "VmRSS");
+  Game game(AtLevel(1));
   Bot bot(game);
   double warm = 0;
   for (int level = 1; level <= 1000; ++level) {
@@ -166,8 +168,9 @@ void MeasureLevels() {
   const double last = Megabytes(getpid(), "VmRSS");
   ReportAtMost("growth after level 100", last - warm, 2, "MB",
                fmt::format("{:.0f} MB to {:.0f} MB", warm, last));
-  ReportAtMost("peak above a bare window", Megabytes(getpid(), "VmHWM") - bare, kMemoryAllowance, "MB",
-               "with the bot and its libraries");
+  const double peak = Megabytes(getpid(), "VmHWM");
+  ReportAtMost("peak above all but the game", peak - withoutGame, kMemoryAllowance, "MB",
+               fmt::format("{:.0f} MB against {:.0f} MB", peak, withoutGame));
 }
 
 const std::map<std::string_view, void (*)()> kMeasures{
