@@ -18,6 +18,11 @@ constexpr const char* kInvalid = "Name is invalid";
 
 }  // namespace
 
+void PrepareNicknameRules() {
+  // The patterns are compiled, and the word list read, at their first use, which takes a few milliseconds.
+  FindNicknameProblem("Warm Up 42");
+}
+
 std::optional<std::string> FindNicknameProblem(const std::string& name) {
   static const RE2 kWords("[a-zA-Z0-9ğüşöçıİĞÜŞÖÇ]+(?: [a-zA-Z0-9ğüşöçıİĞÜŞÖÇ]+)*");
 

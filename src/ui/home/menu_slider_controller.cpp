@@ -9,7 +9,7 @@
 #include "liveops/daily_challenges/daily_challenges_controller.h"
 #include "liveops/leaderboard/leaderboard_manager.h"
 #include "liveops/leaderboard/leaderboard_services.h"
-#include "liveops/leaderboard/profanity_filter.h"
+#include "liveops/leaderboard/nickname_rules.h"
 #include "liveops/leaderboard/set_name_popup.h"
 #include "services/analytics/menu_events.h"
 #include "services/firebase_manager.h"
@@ -50,8 +50,8 @@ void MenuSliderController::SetMainMenu() {
 
 void MenuSliderController::SetLeaderboard() {
   if (activePanel == ActivePanel::Leaderboard) return;
-  // Loads the word list before the name popup needs it.
-  ContainsProfanity("warmup");
+  // Before the name popup needs them.
+  PrepareNicknameRules();
   FirebaseManager::SendEvent(
       LeaderboardAnalyticsEvent{kReportedRank, LeaderboardManager::Instance()->GetRegion()});
   ReferenceHolder::UIManager->coinArea = nullptr;
