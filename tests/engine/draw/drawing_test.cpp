@@ -210,13 +210,12 @@ TEST_F(RendererTest, PutsPixelsWhereTheSceneSays) {
   EXPECT_NE(ColorAt({560, 0}), 0xffffff) << "the bar beside the screen";
 }
 
-TEST_F(RendererTest, AWindowShowsItsFirstFrameBeforeItsPictures) {
+TEST_F(RendererTest, AWindowMakesItsTextureBeforeDrawingFromIt) {
   Renderer window(*target, {.first = std::chrono::seconds(0)});
+  EXPECT_TRUE(window.Present());
   canvas.AddChild("Disc", Centered({0, 0}, {600, 600}))
       .Add<Panel>(Color::Hex(0xff0000), PanelStyle{.radius = kFullyRound});
 
-  EXPECT_TRUE(window.Present());
-  EXPECT_NE(ColorAt({0, 0}), 0xff0000) << "the first frame";
   EXPECT_TRUE(window.Present());
   EXPECT_NE(ColorAt({0, 0}), 0xff0000) << "the frame that makes the texture";
   EXPECT_TRUE(window.Present());
