@@ -16,6 +16,21 @@ bool StaysInside(std::string_view name) {
          std::ranges::none_of(Split(name, '/'), [](auto& piece) { return piece.empty() || piece == ".."; });
 }
 
+// By name in the resources: "Art/coin.svg".
+std::map<std::string, std::string, std::less<>> ReadFolders(const std::filesystem::path& root,
+                                                            const std::vector<std::string>& folders) {
+  std::map<std::string, std::string, std::less<>> read;
+  for (const std::string& folder : folders) {
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
+      if (std::optional<std::string> content = ReadFile(entry.path()))
+        read.emplace(prefix + entry.path().filename().string(), std::move(*content));
+    }
+  }
+  return read;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(std::string_view fileName) {
@@ -29,19 +44,8 @@ std::optional<std::string> LoadText(std::string_view name) {
 }
 
 ReadAhead::ReadAhead(const std::string& resourceFolder, std::vector<std::string> folders) {
-  files = std::async(std::launch::async,
-                     [root = std::filesystem::path(resourceFolder), folders = std::move(folders)] {
-                       std::map<std::string, std::string, std::less<>> read;
-                       for (const std::string& folder : folders) {
-                         const std::string prefix = folder.empty() ? "" : folder + "/";
-                         std::error_code error;
-                         for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
-                           if (std::optional<std::string> content = ReadFile(entry.path()))
-                             read.emplace(prefix + entry.path().filename().string(), std::move(*content));
-                         }
-                       }
-                       return read;
-                     });
+  files =
+      std::async(std::launch::async, ReadFolders, std::filesystem::path(resourceFolder), std::move(folders));
 }
 
 const std::string* ReadAhead::Find(std::string_view fileName) const {

@@ -314,6 +314,7 @@ void StartReadingFonts() {
     if (threadFonts[static_cast<int>(face)] || prepared.valid()) continue;
     prepared = std::async(std::launch::async, [face] {
       auto font = std::make_unique<Font>(face);
+      // The shaper sets itself up at its first word.
       font->Shape(U"Tandrel");
       return font;
     });

@@ -30,8 +30,8 @@ inline constexpr Rect kEmojiBounds{{0, -0.21f}, {1.19f, 0.91f}};
 // At this size the emoji font's pictures are shown pixel for pixel.
 inline constexpr int kEmojiPixelsPerEm = 114;
 
-// Reads and opens the game's own type for the calling thread, beside it, so that its first text need not wait
-// for the disk. Text can be laid out at any time; it then waits for what it needs.
+// Reads and opens the game's type and the emoji for the calling thread, beside it, so that its first text
+// need not wait for the disk. Text can be laid out at any time; it then waits for what it needs.
 void StartReadingFonts();
 bool HasGlyph(FontFace face, char32_t codePoint);
 // One entry for each code point, kerned. One that merges with the one before it has no glyph and no width.

@@ -37,6 +37,10 @@ std::map<std::string, ReadBoard, std::less<>>& LastRead() {
   return boards;
 }
 
+void Remember(std::string_view country, std::string text, const CardDataList& cards) {
+  LastRead()[std::string(country)] = {std::move(text), cards};
+}
+
 std::array<std::string, 2> OwnBoards() {
   return {std::string(BoardCache::kGlobal), LeaderboardCountryService::GetCountry()};
 }
@@ -80,7 +84,7 @@ CardDataList BoardCache::LoadCards(std::string_view country) {
     Log::Warning("The cached leaderboard is unreadable: {}", country);
   }
   std::erase_if(cards, [](const CardData& card) { return card.id.empty(); });
-  LastRead()[std::string(country)] = {std::move(text), cards};
+  Remember(country, std::move(text), cards);
   return cards;
 }
 
@@ -95,7 +99,7 @@ void BoardCache::SaveCards(const CardDataList& cards, std::string_view country) 
   }
   text += "]}";
   StoredText{country}.Set(text);
-  LastRead()[std::string(country)] = {std::move(text), cards};
+  Remember(country, std::move(text), cards);
 }
 
 void BoardCache::SetPlayerLevelForOffline(int level) {
