@@ -116,17 +116,20 @@ TEST(LevelFault, NamesWhatMakesALevelUnplayable) {
       {LevelOfRows({"1_1 1_99"}), "unknown"},
       {LevelOfRows({"1_1 1_2"}, {"1_99"}), "unknown"},
       {LevelOfRows({"1_1 1_2 2_1"}), "only one word"},
-      {LevelOfRows({"1_1 2_1"}, {"1_2", "2_2"}), "no room"},
   };
   for (const auto& [level, reason] : cases) EXPECT_THAT(faultOf(level), Optional(HasSubstr(reason)));
 }
 
 TEST(RemoteLevels, ReplaceShippedOnesOnlyWhenTheyCanBePlayed) {
-  const LevelData playable = LevelOfRows({"35_1 35_2", "52_1 52_2"});
-  Game game({.remoteConfig = {{"Level_201", Json{{"data", playable.data}}.dump()},
-                              {"Level_202", Json{{"data", LevelOfRows({"35_1 35_999"}).data}}.dump()},
-                              {"Level_203", "{ broken"},
-                              {"Level_204", "  "}}});
+  // As many categories as cells: the two on the board clear it for the two in the word bank.
+  const LevelData playable = LevelOfRows({"35_1 35_2", "52_1 52_2"}, {"34_1", "34_2", "40_1", "40_2"});
+  Game game(
+      {.remoteConfig = {{"Level_201", Json{{"data", playable.data},
+                                           {"properties", {{"inventory", playable.properties.inventory}}}}
+                                          .dump()},
+                        {"Level_202", Json{{"data", LevelOfRows({"35_1 35_999"}).data}}.dump()},
+                        {"Level_203", "{ broken"},
+                        {"Level_204", "  "}}});
   game.WaitUntil(
       [] { return FirebaseManager::Find() && FirebaseManager::Find()->RemoteConfig().isInitialized; });
 

@@ -76,9 +76,6 @@ std::optional<std::string> FindLevelFault(const LevelData& level,
   for (const auto& [category, count] : wordCounts) {
     if (count == 1) return fmt::format("category {} has only one word", category);
   }
-  if (wordCounts.size() >= board.size() * board.front().size()) {
-    return "one tile of each category would leave the word bank no room";
-  }
   return std::nullopt;
 }
 
