@@ -96,17 +96,21 @@ TEST(Reminders, TheNudgeComesAfterAnHourAndOnlyFromALevel) {
   EXPECT_THAT(desktop.shown, SizeIs(1));
 }
 
-TEST(Reminders, TheOneThatBringsThePlayerBackIsReportedOnce) {
+// A return reports a notification once; each new start of the main scene reports it again.
+TEST(Reminders, TheOneThatBringsThePlayerBackIsReportedOnEachReturnAndEachStart) {
   Desktop desktop{.shown = {}, .closed = {}, .clicksWhatIsShown = true};
   Game game(On(desktop));
   game.WaitForButton("play");
   game.Away(25h);
   game.Away(10s);
-  SceneTree::Current().Load("MainScene");
-  game.Wait(1s);
-
   ASSERT_THAT(game.Events("notification_enter"), SizeIs(1));
   EXPECT_EQ(game.Events("notification_enter")[0]["trigger"], "ReminderDay1");
+
+  SceneTree::Current().Load("MainScene");
+  game.Wait(1s);
+  game.Away(10s);
+  ASSERT_THAT(game.Events("notification_enter"), SizeIs(2));
+  EXPECT_EQ(game.Events("notification_enter")[1]["trigger"], "ReminderDay1");
 }
 
 TEST(Reminders, WithoutANotificationServiceTheGameLogsItAndGoesOn) {

@@ -23,19 +23,15 @@ Notifications& Service() {
   return *Platform::Current().notifications;
 }
 
-void ReportOpeningNotification(bool onlyIfNew) {
-  Log::Info("TrySendNotificationData() start...");
+std::optional<Notification> OpeningNotification() {
   std::optional<Notification> opening;
   RunGuarded("the notification service", [&] { opening = Service().OpeningNotification(); });
-  if (!opening) {
-    Log::Info("TrySendNotificationData(): null");
-  } else if (!opening->intentData.empty() &&
-             !(onlyIfNew && opening->id == PersistenceManager::LastNotificationEnterId.Get())) {
-    Log::Info("TrySendNotificationData(): {}", opening->intentData);
-    PersistenceManager::LastNotificationEnterId.Set(opening->id);
-    FirebaseManager::SendEvent(NotificationEnterAnalyticsEvent{opening->intentData});
-  }
-  Log::Info("TrySendNotificationData() end...");
+  return opening;
+}
+
+void Report(const Notification& opening) {
+  PersistenceManager::LastNotificationEnterId.Set(opening.id);
+  FirebaseManager::SendEvent(NotificationEnterAnalyticsEvent{opening.intentData});
 }
 
 }  // namespace
@@ -76,13 +72,31 @@ void CancelAllNotifications() {
   }
 }
 
+// At every start of the main scene, so a notification already reported is reported again.
 void TrySendNotificationEvent() {
-  // A notification that was reported on return would otherwise count again when the main scene is reopened.
-  ReportOpeningNotification(std::exchange(*isLaunchReported, true));
+  isLaunchReported = true;
+  Log::Info("TrySendNotificationData() start...");
+  if (const auto opening = OpeningNotification()) {
+    Log::Info("TrySendNotificationData(): {}", opening->intentData);
+    if (!opening->intentData.empty()) Report(*opening);
+  } else {
+    Log::Info("TrySendNotificationData(): no notification opened the game");
+  }
+  Log::Info("TrySendNotificationData() end...");
 }
 
+// Only a notification other than the one last reported counts on a return.
 void TrySendNotificationEventInFocus() {
-  if (*isLaunchReported) ReportOpeningNotification(true);
+  if (!*isLaunchReported) return;
+  Log::Info("TrySendNotificationData() start...");
+  if (const auto opening = OpeningNotification(); !opening) {
+    Log::Info("TrySendNotificationData(): null");
+  } else if (!opening->intentData.empty() &&
+             opening->id != PersistenceManager::LastNotificationEnterId.Get()) {
+    Log::Info("TrySendNotificationData(): {}", opening->intentData);
+    Report(*opening);
+  }
+  Log::Info("TrySendNotificationData() end...");
 }
 
 }  // namespace tandrel::NotificationHelper
