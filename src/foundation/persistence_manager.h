@@ -18,8 +18,9 @@ inline std::string Load(std::string_view key) {
 }
 
 // Progress. Flags are 0 or 1.
+// No level below 0 can be loaded, so a damaged one reads as the first board there is.
 inline constexpr StoredInt PlayerLevel{
-    .key = "PlayerLevel", .fallback = 1, .afterWrite = ReportPlayerLevel, .least = 1};
+    .key = "PlayerLevel", .fallback = 1, .afterWrite = ReportPlayerLevel, .least = 0};
 inline constexpr StoredInt DailyLevel{"DailyLevel", 1};
 inline constexpr StoredText LevelsFolder{"LevelsFolder"};
 inline constexpr StoredInt TutorialSceneCompleted{"TutorialSceneCompleted"};

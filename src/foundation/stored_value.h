@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ struct StoredInt {
   std::string_view key;
   int fallback = 0;
   void (*afterWrite)() = nullptr;
-  // Anything lower can only come from a damaged file, and reads as this.
-  int least = 0;
+  // Lower stored values read as this: only where the game could not go on with them.
+  int least = std::numeric_limits<int>::min();
 };
 
 struct StoredFloat {

@@ -118,14 +118,24 @@ TEST_F(ManagersTest, EverySoundHasARecipe) {
   for (const std::string& name : device.sounds) EXPECT_TRUE(Resources::LoadText("Sounds/" + name)) << name;
 }
 
-TEST_F(ManagersTest, ADamagedCountReadsAsTheLeastThatCanBePlayed) {
-  settings.SetInt("PlayerCoin", INT_MIN);
+TEST_F(ManagersTest, AStoredNumberReadsAsStoredAndOneOfTheWrongKindAsItsDefault) {
+  settings.SetInt("PlayerCoin", -40);
   settings.SetInt("PlayerLevel", 0);
+  settings.SetInt("BoosterHintCount", INT_MIN);
+  settings.SetString("BoosterShuffleCount", "seven");
+  settings.SetInt("DailyLevel", -2);
 
   PersistenceManager::Coin.Add(100);
 
-  EXPECT_EQ(PersistenceManager::Coin.Get(), 100);
-  EXPECT_EQ(PersistenceManager::PlayerLevel.Get(), 1);
+  EXPECT_EQ(PersistenceManager::Coin.Get(), 60);
+  EXPECT_EQ(PersistenceManager::PlayerLevel.Get(), 0);
+  EXPECT_EQ(PersistenceManager::BoosterHintCount.Get(), INT_MIN);
+  EXPECT_EQ(PersistenceManager::BoosterShuffleCount.Get(), 3);
+  EXPECT_EQ(PersistenceManager::DailyLevel.Get(), -2);
+
+  // There is no level below 0 to play.
+  settings.SetInt("PlayerLevel", -1);
+  EXPECT_EQ(PersistenceManager::PlayerLevel.Get(), 0);
 }
 
 TEST_F(ManagersTest, WritesOfCoinsAndLevelAreAnnouncedAfterTheyAreStored) {
