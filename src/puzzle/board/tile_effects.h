@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/effects/particle_effect.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/canvas.h"
 
@@ -19,16 +16,10 @@ class TileEffects : public Component {
     Prefab<CanvasGroup> timeWinFloatingText;
     // Holds one text.
     Prefab<CanvasGroup> starEarnedFloating;
-    // In camera units: a blank card, and the bursts of a merge and of a completed category.
-    Prefab<Graphic> mergingCard;
-    Prefab<ParticleEffect> mergeBurst;
-    Prefab<ParticleEffect> completionBurst;
   };
 
   explicit TileEffects(View view) : view(std::move(view)) {}
 
-  // The chain's cards slide into its last tile, which has just become the stack.
-  void PlayMerge(const std::vector<TileController*>& chain);
   // The tween ends when the toast is gone.
   Tween PlayHeartLoss(const TileController& tile);
   void PlayFloatingTimeAnimation(const TileController& tile, bool isFail);

@@ -319,7 +319,6 @@ void GameManager::MergeChain(const Chain& chain) {
   stack.PunchEffect();
   stack.SetAsStacked(total);
   currentCategoriesData.At(stack.GetCategoryID()).merged = total;
-  Hud().view.effects.PlayMerge(chain);
 }
 
 void GameManager::OnWrongLink(const Chain& chain) {

@@ -21,9 +21,7 @@ constexpr TextStyle kStackStyle{.size = 0.215f, .shadowColor = Theme::kShadow, .
 constexpr int kBackdropOrder = Layer::kBoard - 15;
 constexpr int kLineShadowOrder = Layer::kBoard - 14;
 constexpr int kLineOrder = Layer::kBoard - 13;
-constexpr int kMergingCardOrder = Layer::kBoard - 1;
 constexpr int kStarOrder = Layer::kBoard + 1;
-constexpr int kBurstOrder = Layer::kBoard + 2;
 
 Panel& AddTileCard(Node& parent, Color color, float lipShade) {
   return parent.AddChild("Card", Centered({0, 0}, kCardSize))
@@ -55,26 +53,6 @@ Prefab<Line> LinePrefab(int order) {
     Node& node = parent.AddChild("Line");
     node.SetSortingOrder(order);
     return node.Add<Line>(kLineWidth);
-  };
-}
-
-Graphic& AddMergingCard(Node& board) {
-  Panel& card = AddColoredCard(board);
-  card.GetNode().SetSortingOrder(kMergingCardOrder);
-  return card;
-}
-
-Prefab<ParticleEffect> BurstPrefab(int count, float speed) {
-  return [=](Node& board) -> ParticleEffect& {
-    ParticleSettings settings = SparkleBurst();
-    settings.colors = {Theme::kGold};
-    settings.burst = count;
-    settings.area = kCardSize * 0.8f;
-    settings.size = {0.1f, 0.22f};
-    settings.speed = {speed * 0.4f, speed};
-    Node& node = board.AddChild("Burst");
-    node.SetSortingOrder(kBurstOrder);
-    return node.Add<ParticleEffect>(std::move(settings));
   };
 }
 
@@ -145,9 +123,6 @@ TileEffects& AddTileEffects(Node& screen) {
           .timeLoseFloatingText = AmountToast("-10", Theme::kRed, "clock"),
           .timeWinFloatingText = AmountToast("+10", Theme::kGreen, "clock"),
           .starEarnedFloating = AmountToast("+1", Theme::kGold.Shaded(0.88f), "star"),
-          .mergingCard = AddMergingCard,
-          .mergeBurst = BurstPrefab(10, 2.6f),
-          .completionBurst = BurstPrefab(28, 5),
       });
 }
 
