@@ -9,8 +9,11 @@
 namespace tandrel {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::SizeIs;
 using Cells = std::vector<Vec2i>;
 
@@ -109,6 +112,7 @@ TEST(Tutorial, OffersOnlyTheStepsTilesAndTakesThemInAnyOrder) {
   EXPECT_TRUE(Hand().IsActive());
   EXPECT_THAT(game.Look().tiles, SizeIs(9));
 
+  game.Recorded().sounds.clear();
   Link(game, {{2, 0}, {1, 0}});
   EXPECT_EQ(Selectable(game), (Cells{{1, 0}, {2, 1}}));
   Link(game, {{1, 0}, {2, 1}});
@@ -130,6 +134,8 @@ TEST(Tutorial, OffersOnlyTheStepsTilesAndTakesThemInAnyOrder) {
   Link(game, {{1, 2}, {0, 0}});
   EXPECT_FALSE(Hand().IsActive());
   EXPECT_EQ(game.Store().GetInt("TutorialSceneCompleted"), 1);
+  // Merges and completions alike, the tutorial's links sound only as they grow.
+  EXPECT_THAT(game.Recorded().sounds, Each(MatchesRegex("link_[0-9]")));
 }
 
 TEST(Tutorial, StartsOverWhenItWasLeftUnfinished) {

@@ -5,7 +5,6 @@
 #include "engine/scene/scene_tree.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "foundation/sound_manager.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/level/level_manager.h"
@@ -119,7 +118,6 @@ void TutorialGameManager::OnFingerUp() {
 void TutorialGameManager::OnSuccessfulMatch(const Chain& chain) {
   MergeChain(chain);
   lastTile = chain.back();
-  PlaySound(lastTile->IsCompleted() ? SoundType::LinkCompleted : SoundType::LinkMerged);
   ReferenceHolder::LineRendererManager->ResetLineRendererTutorial();
 
   std::erase_if(stepTiles, [&](const TileController* tile) { return tile->IsEmpty() || tile == lastTile; });
