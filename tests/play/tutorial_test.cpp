@@ -61,6 +61,13 @@ int Completions(const Game& game) {
   return count;
 }
 
+// What the screen says, beside the words on the board.
+std::vector<std::string> Captions(const Sight& sight) {
+  std::vector<std::string> captions = sight.texts;
+  for (const Sight::Tile& tile : sight.tiles) std::erase(captions, tile.text);
+  return captions;
+}
+
 Node& Hand() {
   return *SceneTree::Current().SceneRoot().Find("Hand");
 }
@@ -99,12 +106,15 @@ TEST(FirstRun, LeadsFromTheConsentFormThroughTheTutorialAndFiveLevels) {
 TEST(Tutorial, OffersOnlyTheStepsTilesAndTakesThemInAnyOrder) {
   Game game;
   game.WaitUntil([&] { return !game.Look().tiles.empty(); });
+  const auto firstStep = ElementsAre("How to Play", "LINK YOUR FIRST PAIR", HasSubstr("TWO WORDS"));
+  EXPECT_THAT(Captions(game.Look()), firstStep);
   game.Wait(0.8s);
   Link(game, {{0, 0}, {1, 0}, {2, 0}});
   EXPECT_THAT(game.Look().tiles, SizeIs(9));
   EXPECT_THAT(game.Look().buttons, IsEmpty());
 
   WaitForFirstStep(game);
+  EXPECT_THAT(Captions(game.Look()), firstStep);
   EXPECT_EQ(Selectable(game), (Cells{{1, 0}, {2, 0}}));
   HoldChain(game, {{1, 0}, {0, 0}, {2, 0}, {1, 0}});
   EXPECT_FALSE(Hand().IsActive());
@@ -126,7 +136,10 @@ TEST(Tutorial, OffersOnlyTheStepsTilesAndTakesThemInAnyOrder) {
     const Vec2 miss = pixel - TileAt(game, cell).position;
     return Hand().IsActive() && std::hypot(miss.x, miss.y) < 5;
   };
-  for (const Vec2i cell : Cells{{0, 1}, {2, 2}, {0, 1}}) game.WaitUntil([&] { return isHandOn(cell); }, 4s);
+  for (const Vec2i cell : Cells{{0, 1}, {2, 2}, {0, 1}}) {
+    game.WaitUntil([&] { return isHandOn(cell); }, 4s);
+    EXPECT_EQ(Hand().Scale().x, 1);
+  }
   Link(game, {{2, 2}, {0, 1}});
 
   Link(game, {{0, 2}, {0, 0}});

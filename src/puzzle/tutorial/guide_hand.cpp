@@ -13,9 +13,7 @@ Task<> GuideHand::RepeatGesture() {
   while (true) {
     GetNode().SetWorldPosition(route.front());
     handSprite.SetAlpha(1);
-    handTween = (route.size() > 2 ? DragAlongRoute() : DragAcrossPair())
-                    .At(0s, Scale(GetNode(), 1, 0.25s, Ease::OutBack).From(1.3f))
-                    .Wait(0.3s);
+    handTween = (route.size() > 2 ? DragAlongRoute() : DragAcrossPair()).Wait(0.3s);
     co_await handTween;
   }
 }

@@ -42,7 +42,6 @@ void TutorialGameManager::Start() {
     return;
   }
   for (TileController* tile : Board().Grid()) tile->SetSelectionColliderStatus(false);
-  view.screen.Enter();
   StartRoutine(StartTutorial());
 }
 
@@ -79,7 +78,6 @@ Task<> TutorialGameManager::ExecuteStep(int stepNumber) {
   Report<TutorialStartAnalyticsEvent>(stepNumber);
 
   co_await WaitUntil([&] { return step > stepNumber; });
-  view.screen.MarkStepDone(stepNumber);
   Report<TutorialEndAnalyticsEvent>(stepNumber);
 }
 
