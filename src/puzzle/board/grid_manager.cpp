@@ -141,6 +141,12 @@ void GridManager::ClearEmptyTiles() {
   }
 }
 
+void GridManager::DestroyEmptyTiles() {
+  for (Node* backdrop : std::exchange(emptyTiles, {})) {
+    Scale(*backdrop, 0, 0.1s).OnComplete([backdrop] { backdrop->Destroy(); });
+  }
+}
+
 void GridManager::CalculateMaxDimensionSize() {
   // From the bottom left tile, which is the board's origin, to the top right one.
   const Vec2 span = CellPosition({grid.Columns() - 1, 0}, grid.Columns(), grid.Rows());

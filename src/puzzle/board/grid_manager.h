@@ -35,6 +35,8 @@ class GridManager : public Component {
   void ClearGrid();
   // Shrinks the backdrops away.
   void ClearEmptyTiles();
+  // Shrinks the backdrops away quickly, and destroys them.
+  void DestroyEmptyTiles();
   const TileGrid& Grid() const { return grid; }
 
   // Leaves only the chain and what its new last tile can see selectable.

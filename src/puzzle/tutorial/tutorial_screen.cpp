@@ -32,7 +32,7 @@ Task<> TutorialScreen::ClearScreen() {
   ResizeHeight(view.linkArea, 0, 0.24s, Ease::OutSine);
   Fade(view.title, 0, 0.5s, Ease::Linear);
   MoveY(view.nextPage.node, -1000, 0.3s, Ease::InBack).Relative();
-  ReferenceHolder::GridManager->ClearEmptyTiles();
+  ReferenceHolder::GridManager->DestroyEmptyTiles();
   co_await Resize(view.descriptionPanel, {0, 0}, 0.5s, Ease::InBack);
 }
 
