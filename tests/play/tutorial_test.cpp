@@ -3,8 +3,11 @@
 #include "engine/core/files.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_tree.h"
+#include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
 #include "play/level_play.h"
+#include "puzzle/board/grid_manager.h"
+#include "puzzle/board/tile_controller.h"
 
 namespace tandrel {
 namespace {
@@ -149,6 +152,12 @@ TEST(Tutorial, OffersOnlyTheStepsTilesAndTakesThemInAnyOrder) {
   EXPECT_EQ(game.Store().GetInt("TutorialSceneCompleted"), 1);
   // Merges and completions alike, the tutorial's links sound only as they grow.
   EXPECT_THAT(game.Recorded().sounds, Each(MatchesRegex("link_[0-9]")));
+
+  // The cells' backdrops shrink away as the screen clears, and go for good.
+  game.Wait(0.7s);
+  ASSERT_EQ(game.Look().scene, "TutorialScene");
+  for (const auto& child : ReferenceHolder::GridManager->GetNode().Children())
+    EXPECT_TRUE(child->Get<TileController>()) << child->Name();
 }
 
 TEST(Tutorial, StartsOverWhenItWasLeftUnfinished) {
