@@ -54,6 +54,7 @@ void Engine::BeginFrame(Seconds frameTime, const InputFrame& input) {
   ui->Dispatch(input);
   frame.wasPointerHeld = frame.isPointerHeld;
   frame.isPointerHeld = input.isPointerDown && !ui->IsTouchOnSystemCanvas();
+  frame.isAnyKeyHeld = input.isAnyKeyHeld;
 }
 
 void Engine::RunFrame() {
@@ -114,6 +115,10 @@ Vec2 Input::PointerPosition() {
 
 bool Input::IsPointerHeld() {
   return Engine::Current().Frame().isPointerHeld;
+}
+
+bool Input::IsAnyKeyHeld() {
+  return Engine::Current().Frame().isAnyKeyHeld;
 }
 
 bool Input::WasPointerPressed() {

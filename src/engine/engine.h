@@ -62,6 +62,7 @@ class Engine {
     Vec2 pointer{0};
     bool isPointerHeld = false;
     bool wasPointerHeld = false;
+    bool isAnyKeyHeld = false;
   };
   const FrameState& Frame() const { return frame; }
 

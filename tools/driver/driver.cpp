@@ -81,6 +81,7 @@ void Driver::RunFrames(int count) {
     RunFrame();
     input.wheel = 0;
     input.keystrokes.clear();
+    input.isAnyKeyHeld = false;
   }
 }
 
@@ -118,12 +119,14 @@ void Driver::Scroll(float notches) {
 void Driver::Type(std::string text) {
   Start();
   input.keystrokes.push_back({.text = std::move(text)});
+  input.isAnyKeyHeld = true;
   RunFrames();
 }
 
 void Driver::Type(EditKey key) {
   Start();
   input.keystrokes.push_back({.key = key, .text = {}});
+  input.isAnyKeyHeld = true;
   RunFrames();
 }
 

@@ -45,7 +45,7 @@ class Driver {
   void RunFrames(int count = 1);
   void Wait(Seconds duration);
 
-  // Each of these runs one frame.
+  // Each of these runs one frame. A key is held during the frame in which it is typed.
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release();

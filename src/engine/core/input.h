@@ -20,6 +20,8 @@ struct InputFrame {
   // In screen pixels.
   Vec2 pointer{0};
   bool isPointerDown = false;
+  // Any key, or a mouse button other than the finger's.
+  bool isAnyKeyHeld = false;
   // Notches; positive is away from the player.
   float wheel = 0;
   std::vector<Keystroke> keystrokes;
@@ -31,6 +33,8 @@ Vec2 PointerPosition();
 bool IsPointerHeld();
 bool WasPointerPressed();
 bool WasPointerReleased();
+// A key, or a mouse button other than the finger's.
+bool IsAnyKeyHeld();
 }  // namespace Input
 
 }  // namespace tandrel

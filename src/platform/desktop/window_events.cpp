@@ -50,7 +50,8 @@ bool WindowEvents::Await(std::chrono::milliseconds limit) {
 
 InputFrame WindowEvents::NextFrame() {
   const PointerQueue::State state = pointer.NextFrame();
-  return {state.position, state.isDown, std::exchange(wheel, 0), std::exchange(keystrokes, {})};
+  return {state.position, state.isDown, heldKeys.NextFrame(), std::exchange(wheel, 0),
+          std::exchange(keystrokes, {})};
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
@@ -71,6 +72,7 @@ void WindowEvents::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       hasFocus = false;
       pointer.Release();
+      heldKeys.ReleaseAll();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -87,11 +89,18 @@ void WindowEvents::HandleInput(const SDL_Event& event) {
       pointer.Move(display.ToScreen({event.motion.x, event.motion.y}));
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT) {
         pointer.Press(display.ToScreen({event.button.x, event.button.y}));
+      } else {
+        heldKeys.Press(-event.button.button);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) pointer.Release();
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        pointer.Release();
+      } else {
+        heldKeys.Release(-event.button.button);
+      }
       break;
     case SDL_MOUSEWHEEL:
       wheel += event.wheel.preciseY;
@@ -100,7 +109,11 @@ void WindowEvents::HandleInput(const SDL_Event& event) {
       keystrokes.push_back({EditKey::None, event.text.text});
       break;
     case SDL_KEYDOWN:
+      heldKeys.Press(event.key.keysym.scancode);
       if (auto keystroke = ToKeystroke(event.key.keysym)) keystrokes.push_back(std::move(*keystroke));
+      break;
+    case SDL_KEYUP:
+      heldKeys.Release(event.key.keysym.scancode);
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/input.h"
+#include "platform/desktop/held_keys.h"
 #include "platform/desktop/pointer_queue.h"
 
 union SDL_Event;
@@ -33,6 +34,8 @@ class WindowEvents {
 
   Display& display;
   PointerQueue pointer;
+  // By scancode; the mouse's buttons count below 0.
+  HeldKeys heldKeys;
   float wheel = 0;
   std::vector<Keystroke> keystrokes;
   bool hasFocus = true;
