@@ -171,11 +171,12 @@ TEST(Introduction, EachBoosterStandsAloneUntilATap) {
     const char* flag;
     int step;
     const char* type;
+    bool isKeyPressed;
   };
-  for (const Case& each :
-       {Case{&FTUEManager::OnHintBoosterIntroduced, "hint", "FirstHintIntroductionSeen", 6, "hintBooster"},
-        Case{&FTUEManager::OnShuffleBoosterIntroduced, "shuffle", "FirstShuffleIntroductionSeen", 5,
-             "shuffleBooster"}}) {
+  for (const Case& each : {Case{&FTUEManager::OnHintBoosterIntroduced, "hint", "FirstHintIntroductionSeen", 6,
+                                "hintBooster", false},
+                           Case{&FTUEManager::OnShuffleBoosterIntroduced, "shuffle",
+                                "FirstShuffleIntroductionSeen", 5, "shuffleBooster", true}}) {
     Game game(AtLevel(20));
     EnterLevel(game);
     (*FTUEManager::Instance().*each.introduce)();
@@ -184,7 +185,12 @@ TEST(Introduction, EachBoosterStandsAloneUntilATap) {
     EXPECT_THAT(game.Look().buttons, ElementsAre(Field(&Sight::Control::name, each.button)));
     EXPECT_FALSE(game.Store().GetInt(each.flag));
 
-    TapToContinue(game);
+    if (each.isKeyPressed) {
+      game.WaitUntil(FTUEManager::IsWaitingForTap);
+      game.Type(EditKey::Enter);
+    } else {
+      TapToContinue(game);
+    }
     EXPECT_EQ(game.Look().state, "Play");
     EXPECT_EQ(game.Store().GetInt(each.flag), 1);
     ExpectReportedOnce(game, each.step, each.type);

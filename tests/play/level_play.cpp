@@ -11,6 +11,7 @@
 #include "puzzle/board/line_of_sight.h"
 #include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
+#include "puzzle/tutorial/ftue_manager.h"
 #include "ui/level/game_play_screen.h"
 
 namespace tandrel {
@@ -193,7 +194,7 @@ void QuitLevel(Game& game) {
 }
 
 void TapToContinue(Game& game) {
-  game.WaitUntil([&] { return game.Look().HasText("Tap to continue"); });
+  game.WaitUntil(FTUEManager::IsWaitingForTap);
   game.TapAt({540, 20});
 }
 

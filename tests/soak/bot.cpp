@@ -6,6 +6,7 @@
 
 #include "levels/solver.h"
 #include "play/level_play.h"
+#include "puzzle/tutorial/ftue_manager.h"
 #include "soak/way_home.h"
 
 namespace tandrel {
@@ -132,7 +133,7 @@ void Bot::Act(Goal goal, const Sight& sight) {
     game.WaitAndTap("submit");
   } else if (way != ways.end()) {
     game.Tap(*way);
-  } else if (sight.HasText("Tap to continue")) {
+  } else if (FTUEManager::IsWaitingForTap()) {
     game.TapAt(kBesideTheBoard);
   }
   game.Wait(kGlanceTime);

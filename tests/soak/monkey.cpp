@@ -292,7 +292,7 @@ void Monkey::TakeSensibleStep() {
   for (const char* name : kWaysOn) {
     if (const Sight::Control* button = sight.FindButton(name)) return Tap(*button);
   }
-  if (sight.HasText("Tap to continue")) return TapAnywhere();
+  if (FTUEManager::IsWaitingForTap()) return TapAnywhere();
   // An introduction leaves only the button that it teaches.
   if (sight.state != "Play" || (FTUEManager::IsIntroducing() && !sight.buttons.empty()))
     return TapAnyButton();

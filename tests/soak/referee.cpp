@@ -48,7 +48,7 @@ std::string FindObstacleOnBoard(const Sight& sight) {
 
 std::string FindObstacleInLevel(const Sight& sight) {
   if (FTUEManager::IsIntroducing())
-    return sight.HasText("Tap to continue") || !sight.buttons.empty() ? "" : FindObstacleOnBoard(sight);
+    return FTUEManager::IsWaitingForTap() || !sight.buttons.empty() ? "" : FindObstacleOnBoard(sight);
   if (std::string obstacle = FindObstacleOnBoard(sight); !obstacle.empty()) return obstacle;
   if (HealthController::Instance()->CurrentHealth() == 0) return "the level goes on without a heart";
   if (ReferenceHolder::GameManager->IsDailyLevel() && GamePlayScreen::Instance()->DailyRemainingTime() == 0)

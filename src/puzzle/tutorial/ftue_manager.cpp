@@ -47,6 +47,10 @@ bool FTUEManager::IsIntroducing() {
   return Find() && Find()->view.overlay.IsOpen();
 }
 
+bool FTUEManager::IsWaitingForTap() {
+  return Find() && Find()->view.overlay.IsWaitingForTap();
+}
+
 void FTUEManager::SettleInfoIntroduction() {
   const StoredInt& state = PersistenceManager::FirstInfoIntroductionSeen;
   if (state.Get() == kInfoRunning) state.Set(kInfoDone);

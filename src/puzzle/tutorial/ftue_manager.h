@@ -32,6 +32,8 @@ class FTUEManager : public Singleton<FTUEManager> {
 
   // Also while an introduction has resumed play in order to wait for a move.
   static bool IsIntroducing();
+  // Until a tap, or any key, lets the introduction go on.
+  static bool IsWaitingForTap();
 
   void OnFirstHeartLose();
   void OnInventoryIntroduced();

@@ -1,6 +1,7 @@
 #include "puzzle/tutorial/ftue_overlay.h"
 
 #include "engine/core/input.h"
+#include "engine/core/scope_exit.h"
 #include "engine/tween/tweens.h"
 
 namespace tandrel {
@@ -51,7 +52,6 @@ void FTUEOverlay::ShowBubble(std::string text, Node& origin, float targetY, Vec2
   bubble.SetPlacement(bubble.GetPlacement().WithPivot(pivot));
   bubble.SetActive(true);
   view.bubbleText.SetText(std::move(text));
-  view.tapPrompt.SetAlpha(0);
   PlayFTUEPopupAnim(bubble, targetY);
 }
 
@@ -84,8 +84,9 @@ void FTUEOverlay::Clear() {
 }
 
 Task<> FTUEOverlay::WaitForTap() {
-  Fade(view.tapPrompt, 1, kFadeTime);
-  co_await WaitUntil(Input::IsPointerHeld);
+  isWaitingForTap = true;
+  const ScopeExit done([this] { isWaitingForTap = false; });
+  co_await WaitUntil([] { return Input::IsPointerHeld() || Input::IsAnyKeyHeld(); });
 }
 
 }  // namespace tandrel

@@ -18,8 +18,6 @@ class FTUEOverlay : public Component {
     CanvasGroup& tutorialBG;
     Node& bubble;
     Text& bubbleText;
-    // A part of the bubble, which asks for a tap.
-    CanvasGroup& tapPrompt;
     // Points down at its pivot. Its child is the picture.
     Node& ftueArrow;
     // Touches its pivot.
@@ -46,12 +44,15 @@ class FTUEOverlay : public Component {
   // Hides the backdrop, the bubble, the arrow and the hand.
   void Clear();
 
+  // Any key counts as a tap too.
   Task<> WaitForTap();
+  bool IsWaitingForTap() const { return isWaitingForTap; }
 
  private:
   View view;
   std::vector<Ref<Node>> lifted;
   Tween lowering;
+  bool isWaitingForTap = false;
 };
 
 }  // namespace tandrel

@@ -29,12 +29,6 @@ Node& AddProp(Node& overlay, std::string name, Vec2 size = {0, 0}) {
   return prop;
 }
 
-CanvasGroup& AddTapPrompt(Node& bubble) {
-  Node& tag = AddPanel(bubble, At(Anchor::Bottom, {0, 0}, {360, 72}), kWhite, kFullyRound).GetNode();
-  AddText(tag, Fill(24, 0, 24, 2), "Tap to continue", Theme::kInk, Theme::kSmallText);
-  return tag.Add<CanvasGroup>(0.0f);
-}
-
 Node& AddArrow(Node& overlay) {
   Node& arrow = AddProp(overlay, "Arrow");
   AddImage(arrow.AddChild("Swing"), Centered({0, 20}, Vec2{kArrowSize}).WithPivot(Anchor::Bottom),
@@ -60,7 +54,6 @@ FTUEOverlay& AddOverlay(Node& canvas) {
       .tutorialBG = backdrop.Add<CanvasGroup>(0.0f),
       .bubble = bubble,
       .bubbleText = AddText(bubble, Fill(48, 28, 48, 36), "", kWhite, {.size = 54, .isRich = true}),
-      .tapPrompt = AddTapPrompt(bubble),
       .ftueArrow = AddArrow(overlay),
       .tutorialHandUI = hand,
       .liftedOrder = kLiftedOrder,
