@@ -8,6 +8,7 @@
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/inventory_ui.h"
 #include "puzzle/board/tile_controller.h"
+#include "puzzle/boosters/booster_button_ui.h"
 #include "puzzle/content/data_loader.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
@@ -40,6 +41,18 @@ std::vector<float> LinkBar() {
   }
   std::ranges::sort(places);
   return places;
+}
+
+// The texts in the corner of a booster's button, with "ad" for the watch-ad icon.
+std::vector<std::string> Corner(const BoosterButtonUI& booster) {
+  std::vector<std::string> shown;
+  for (const Image* image : booster.GetNode().GetAll<Image>()) {
+    if (image->GetNode().IsActiveInScene() && image->sprite == Sprite::Art("video")) shown.emplace_back("ad");
+  }
+  for (const Text* text : booster.GetNode().GetAll<Text>()) {
+    if (text->GetNode().IsActiveInScene() && !text->GetText().empty()) shown.push_back(text->GetText());
+  }
+  return shown;
 }
 
 bool Pulses(Game& game, const Node& node, Seconds within) {
@@ -269,6 +282,27 @@ TEST(Boosters, AreLockedThenFreeOnceThenPaidFor) {
   game.Tap("hint");
   EXPECT_EQ(hinted(), 0);
   EXPECT_EQ(game.Look().state, "Stop");
+}
+
+TEST(Boosters, OfferMoreAtZeroAndOnlyAfterTheFreeHintSayHowMany) {
+  using Texts = std::vector<std::string>;
+  struct Case {
+    int level;
+    const char* used;
+    Texts hint;
+    Texts shuffle;
+  };
+  for (const Case& each : {Case{2, "hint", {"ad", "+1"}, {}}, Case{4, "shuffle", {"ad"}, {"ad"}}}) {
+    Scenario scenario = OnBoard(kRows, {}, each.level);
+    scenario.stored["BoosterHintCount"] = 0;
+    scenario.stored["BoosterShuffleCount"] = 0;
+    Game game(scenario);
+    EnterLevel(game);
+    game.Tap(each.used);
+    const GamePlayScreen::View& screen = GamePlayScreen::Instance()->view;
+    EXPECT_EQ(Corner(screen.boosterHintButton), each.hint) << each.used;
+    EXPECT_EQ(Corner(screen.boosterShuffleButton), each.shuffle) << each.used;
+  }
 }
 
 TEST(Boosters, ALockedOneOpensEvenWhenItsFreeUseIsNotOnOffer) {

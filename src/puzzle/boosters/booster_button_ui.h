@@ -26,8 +26,8 @@ class BoosterButtonUI : public Component {
   void SetBoosterFree() { ShowBadge(&view.boosterFreeIcon); }
   // Neither locked nor free.
   void SetDefaultStatus() { ShowBadge(nullptr); }
-  // A locked button stays as it is. `emptyText` stands for a count of 0.
-  void SetBoosterText(int count, std::string emptyText = "+");
+  // A locked button stays as it is. A count of 0 offers more, with `emptyText` beside the watch-ad icon.
+  void SetBoosterText(int count, std::string emptyText = "");
 
   bool IsLocked() const { return view.boosterLockedIcon.IsActive(); }
   bool IsFree() const { return view.boosterFreeIcon.IsActive(); }

@@ -72,7 +72,7 @@ Booster BoosterOf(BoosterType type) {
           LevelManager::kShuffleBoosterLevel,
           BoosterShuffleCount,
           FirstShuffleIntroductionSeen,
-          "+",
+          "",
           UseBoosterShuffle,
           ReportUse<ShuffleUsedAnalyticsEvent>};
 }

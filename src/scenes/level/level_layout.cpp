@@ -1,5 +1,6 @@
 #include "scenes/level/level_layout.h"
 
+#include "engine/ui/layout_group.h"
 #include "puzzle/board/category_manager.h"
 #include "puzzle/board/inventory_ui.h"
 #include "puzzle/boosters/booster_button_ui.h"
@@ -33,14 +34,30 @@ ButtonWidget AddBottomButton(Node& screen, std::string name, float x, Color colo
   return button;
 }
 
+constexpr Vec2 kBadgePosition{-10, -22};
+
 Node& AddBadge(const ButtonWidget& button, Color color, float width = kBadgeSize) {
-  Node& badge = button.face.AddChild("Badge", At(Anchor::TopRight, {-10, -22}, {width, kBadgeSize + 4}));
+  Node& badge = button.face.AddChild("Badge", At(Anchor::TopRight, kBadgePosition, {width, kBadgeSize + 4}));
   badge.Add<Panel>(color, PanelStyle{.radius = kFullyRound, .lip = 5, .lipShade = 0.86f});
   return badge;
 }
 
 Text& AddBadgeText(Node& badge, std::string text, Color color, float size = kBadgeText) {
   return AddText(badge, Fill(8, 0, 8, 5), std::move(text), color, size);
+}
+
+// The offer of more: the watch-ad icon, and then the badge's text, if it has one. It grows to the left.
+Text& AddEmptyBadgeText(Node& badge) {
+  constexpr float kIconSize = 46;
+  const Placement alone = badge.GetPlacement();
+  badge.SetPlacement(
+      At(Anchor::TopRight, kBadgePosition + Vec2{kBadgeSize / 2, 0}, alone.sizeDelta).WithPivot({1, 0.5f}));
+  AddImage(badge, Centered({0, 2}, Vec2{kIconSize}), "video", kWhite);
+  Text& text = AddText(badge, Centered({0, 0}, {0, kBadgeSize}), "", kWhite, kBadgeText);
+  text.GetNode().Add<FitToText>(kBadgeSize);
+  badge.Add<StackLayout>(StackSettings{
+      .axis = Axis::Horizontal, .spacing = 4, .padding = {.left = 13, .right = 13}, .fitsContent = true});
+  return text;
 }
 
 BoosterButtonUI& AddBooster(Node& screen, std::string name, float x, Color color, std::string icon,
@@ -60,7 +77,7 @@ BoosterButtonUI& AddBooster(Node& screen, std::string name, float x, Color color
       .boosterCountBg = count,
       .boosterCountText = AddBadgeText(count, "", color.Shaded(0.85f)),
       .boosterEmptyIcon = empty,
-      .boosterEmptyText = AddBadgeText(empty, "", kWhite, Theme::kButtonText),
+      .boosterEmptyText = AddEmptyBadgeText(empty),
   });
 }
 
