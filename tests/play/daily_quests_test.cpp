@@ -120,12 +120,23 @@ TEST_P(QuestDays, ACompletedDayRaisesTheIqAndTheStageAndAMissedOneLowersTheStage
   EXPECT_EQ(game.Store().GetInt("IsDailyQuestsFinished"), 0);
   EXPECT_EQ(LitBrain(), "");
 
-  // This run has started the day, so it also sees it end, and shows the next.
+  // This run has started the day, so it also sees it end. The card keeps the old day until the next home
+  // entry draws it again.
   EnterLevel(game);
   WinAndGoHome(game);
   EXPECT_EQ(LitBrain(), "12");
+  const float outerFill = RingFill("outer");
   game.Away(24h);
   game.Wait(1.1s);
+  EXPECT_EQ(game.Store().GetInt(kStage), 1);
+  EXPECT_THAT(ListTexts(game), IsSupersetOf({"IQ 101", "IQ 101 > IQ 102", "1/2"}));
+  EXPECT_EQ(LitBrain(), "12");
+  EXPECT_EQ(RingFill("outer"), outerFill);
+
+  game.Tap("quests");
+  EnterLevel(game);
+  QuitLevel(game);
+  game.WaitForButton("play");
   EXPECT_THAT(ListTexts(game), IsSupersetOf({"IQ 101", "IQ 100 > IQ 101", "0/1"}));
   EXPECT_EQ(LitBrain(), "");
   EXPECT_EQ(RingFill("outer"), 0);

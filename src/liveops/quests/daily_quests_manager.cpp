@@ -54,7 +54,6 @@ void DailyQuestsManager::StartDailyQuestsStage() {
   PersistenceManager::CurrentBrainPartIndex.Set(0);
   PersistenceManager::DailyQuestsFinished.Set(0);
   HandOutTasks(&BaseDailyQuest::StartQuest);
-  onStageStarted();
 }
 
 void DailyQuestsManager::InitDailyQuestsStage() {

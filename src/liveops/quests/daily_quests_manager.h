@@ -5,7 +5,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/core/event.h"
 #include "foundation/singleton.h"
 #include "liveops/quests/base_daily_quest.h"
 
@@ -37,8 +36,6 @@ class DailyQuestsManager : public Singleton<DailyQuestsManager> {
 
   // Once a stage, when its last quest is completed.
   void TrySendDailyQuestsCompletedEvent() const;
-
-  Event<> onStageStarted;
 
  private:
   void OnApplicationQuit() override;

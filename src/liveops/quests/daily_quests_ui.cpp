@@ -38,17 +38,6 @@ float IqBarFill(double percentage) {
 
 }  // namespace
 
-void DailyQuestsUI::Start() {
-  Quests().onStageStarted.Subscribe(*this, [this] {
-    if (isDrawn) StartRoutine(ShowNewDay());
-  });
-}
-
-Task<> DailyQuestsUI::ShowNewDay() {
-  co_await WaitUntil([this] { return !isProgressAnimationPlaying; });
-  InitCircles();
-}
-
 void DailyQuestsUI::InitCircles() {
   view.iqSlider.SetValue(IqBarFill(Quests().GetTotalProgressPercentage(&BaseDailyQuest::LastValue)));
   for (std::size_t ring = 0; ring < view.rings.size(); ++ring) {

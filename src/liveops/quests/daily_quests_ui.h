@@ -44,11 +44,9 @@ class DailyQuestsUI : public Singleton<DailyQuestsUI> {
   bool IsProgressAnimationPlaying() const { return isProgressAnimationPlaying; }
 
  private:
-  void Start() override;
   void OnDisable() override { isDrawn = false; }
 
   auto MarkAsPlaying();
-  Task<> ShowNewDay();
   void SetTexts();
   void DrawBrain(int litParts);
   Task<> AnimateIQBar();
