@@ -17,10 +17,13 @@ using LeaderboardRules = PlatformTest;
 TEST_F(LeaderboardRules, ANicknameIsJudgedByTheFirstRuleItBreaks) {
   const std::map<std::string, std::vector<std::string>> namesByAnswer = {
       {"accepted", {"Ada", "a b c", "007", "Fifteen letters", "ĞÜŞÖÇİğüşöçıĞÜŞ"}},
-      {"Type at least three characters", {"", "   ", "ab", "a b", "şç"}},
+      {"Type at least three characters",
+       {"", "   ", "\u00A0\u00A0\u00A0", "\u3000", "\t\u2028\u205F\u1680", "ab", "a b", "şç"}},
       {"Type Not more than fifteen characters",
        {"Sixteen letters1", "ĞÜŞÖÇİğüşöçıĞÜŞÖ", "shit and a lot more"}},
-      {"Name is invalid", {"é", "Ada ", " Ada", "Ada  Bo", "René", "Ada\n", "<b>Ada", "Ada\xff"}}};
+      {"Name is invalid",
+       {"é", "Ada ", " Ada", "Ada  Bo", "René", "Ada\n", "<b>Ada", "Ada\xff", "Ada\u00A0Bo",
+        "\u200B\u200B\u200B"}}};
   for (const auto& [answer, names] : namesByAnswer) {
     for (const std::string& name : names)
       EXPECT_EQ(FindNicknameProblem(name).value_or("accepted"), answer) << name;
