@@ -251,18 +251,34 @@ TEST(Leaderboard, ACountryFoundBeforeAnyUploadReportsTheLoginOnce) {
   EXPECT_THAT(game.Events("backend_login"), SizeIs(1));
 }
 
-TEST(Leaderboard, TheCachedBoardAndANewNameShowWhileTheServerHangs) {
+TEST(Leaderboard, WhileTheServerHangsTheBoardsWaitForItAndANewNameForItsUpload) {
   const LoopbackServer stalled(Reply{.stalls = true});
   Game game(ReturningTo(stalled.Url(), ""));
   OpenBoard(game);
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_TRUE(game.Look().HasText("Loading…"));
   game.Type("Quill");
   game.WaitAndTap("submit");
   game.Wait(1s);
 
-  EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 120|3", "2|Quill|IQ 100|2"));
-  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"Quill")"));
+  EXPECT_EQ(game.Store().GetString("leaderboard_name_key"), "Quill");
+  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"")"));
   game.Tap("local");
+  EXPECT_THAT(Rows(), IsEmpty());
   EXPECT_TRUE(game.Look().HasText("Loading…"));
+}
+
+TEST(Leaderboard, ANameWhoseUploadFailsStillReachesTheRowAndTheCache) {
+  Game game(ReturningTo(LoopbackServer::DeadUrl(), ""));
+  OpenBoard(game);
+  EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 120|3", "2|Player-ME1234|IQ 100|3"));
+  game.Type("Quill");
+  game.WaitAndTap("submit");
+  game.Wait(1s);
+
+  EXPECT_THAT(game.log.Lines(LogType::Error), Contains(StartsWith("Failed to Sync Nickname")));
+  EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 120|3", "2|Quill|IQ 100|3"));
+  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"Quill")"));
 }
 
 }  // namespace

@@ -5,18 +5,16 @@
 #include "engine/ui/text.h"
 #include "foundation/persistence_manager.h"
 #include "liveops/leaderboard/card_data.h"
-#include "liveops/leaderboard/leaderboard_services.h"
 #include "services/firebase_manager.h"
 
 namespace tandrel {
 namespace {
 
-// The board may be older than the player's own name and IQ.
-std::string NameOf(const CardData& entry, bool isOwn) {
-  if (const std::string own = LeaderboardNameService::GetName(); isOwn && !own.empty()) return own;
+std::string NameOf(const CardData& entry) {
   return IsBlank(entry.name) ? "Player-" + entry.id : entry.name;
 }
 
+// The board may be older than the player's own IQ.
 int IQOf(const CardData& entry, bool isOwn) {
   if (isOwn) return PersistenceManager::PlayerIQ.Get();
   return entry.iq == 0 ? PersistenceManager::PlayerIQ.fallback : entry.iq;
@@ -38,7 +36,7 @@ void LeaderboardCard::Fill(int rank, const CardData& entry, bool isOwn) {
   SetLook(isOwn ? view.ownLook : view.playerLook);
   view.rank.SetText(std::to_string(rank));
   view.badgeRank.SetText(std::to_string(rank));
-  view.nickname.SetText(NameOf(entry, isOwn));
+  view.nickname.SetText(NameOf(entry));
   view.iq.SetText("IQ " + std::to_string(IQOf(entry, isOwn)));
   view.level.SetText(std::to_string(entry.level));
   view.trophyCount.SetText(std::to_string(entry.trophyCount));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/draw/sprite.h"
@@ -35,8 +36,9 @@ class LeaderboardList : public Component {
   explicit LeaderboardList(View view) : view(std::move(view)) {}
 
   void FillTheCards(CardDataList cardsData, bool isLoading);
-  // Brings the player's name and IQ up to date.
+  // Brings the player's IQ up to date.
   void RefreshOwnRow() { areRowsStale = true; }
+  void SetOwnerName(const std::string& name);
   void ScrollToTop();
 
  private:
@@ -49,6 +51,7 @@ class LeaderboardList : public Component {
   };
 
   void LateUpdate() override;
+  void NameOwnEntries(const std::string& name);
   Rows RowsInView() const;
   LeaderboardCard& GetLeaderboardCard(int index);
 

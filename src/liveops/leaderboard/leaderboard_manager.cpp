@@ -29,9 +29,7 @@ void FadeTitle(const LeaderboardManager::Tab& tab, bool isActive) {
 }  // namespace
 
 void LeaderboardManager::Start() {
-  // A slow server can keep the first refresh waiting for a minute.
-  globalCardsData = BoardCache::LoadCards(BoardCache::kGlobal);
-  localCardsData = BoardCache::LoadCards(GetCountry());
+  // Both boards are empty until the first refresh fills them, from the server or from the cache.
   ShowSelectedBoard();
   ShowCountryName();
 
@@ -70,14 +68,8 @@ Task<CardDataList> LeaderboardManager::GetLeaderboardCardsAsync(std::string coun
 }
 
 void LeaderboardManager::SetOwnerName(const std::string& updatedName) {
-  RefreshOwnRow();
-  Spawn(PatchCachedBoards(updatedName));
-}
-
-// A frame later: the tap that saves the name already starts its upload and closes the popup.
-Task<> LeaderboardManager::PatchCachedBoards(std::string name) {
-  co_await NextFrame();
-  BoardCache::SetOwnerName(name);
+  view.list.SetOwnerName(updatedName);
+  BoardCache::SetOwnerName(updatedName);
 }
 
 void LeaderboardManager::RefreshOwnRow() {

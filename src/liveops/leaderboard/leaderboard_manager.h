@@ -33,7 +33,7 @@ class LeaderboardManager : public StaticInstance<LeaderboardManager, Registratio
 
   // Refreshes may overlap; each fills the list when it ends.
   void RefreshLeaderboard() { Spawn(RefreshLeaderboardAsync()); }
-  // Puts a new nickname on the player's row and cached entries.
+  // Puts a new nickname on the player's row and cached entries, once its upload has ended.
   void SetOwnerName(const std::string& updatedName);
   // For when the stored IQ has changed.
   void RefreshOwnRow();
@@ -49,7 +49,6 @@ class LeaderboardManager : public StaticInstance<LeaderboardManager, Registratio
   Task<> RefreshLeaderboardAsync();
   // The server's answer, or else the cached board.
   Task<CardDataList> GetLeaderboardCardsAsync(std::string country);
-  Task<> PatchCachedBoards(std::string name);
 
   void SelectTab(Region selected);
   void ShowSelectedBoard();

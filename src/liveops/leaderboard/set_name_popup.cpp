@@ -20,11 +20,16 @@ void SetNamePopup::OnClickSubmit() {
   if (auto problem = FindNicknameProblem(name)) return view.hint.Show(std::move(*problem));
 
   PersistenceManager::UserNickName.Set(name);
-  // Ahead of the upload, so that the row doesn't wait for a slow server.
-  LeaderboardManager::Instance()->SetOwnerName(name);
-  Spawn(LeaderboardNameService::UpdatePlayerNameAsync());
+  Spawn(UpdatePlayerNameAsync(name));
   FirebaseManager::SendEvent(SetNameAnalyticsEvent{name, kSeenCount.Get()});
   CloseNamePopUp();
+}
+
+// Whether or not the server has taken the name, the player sees it from now on.
+Task<> SetNamePopup::UpdatePlayerNameAsync(std::string name) {
+  co_await LeaderboardNameService::UpdatePlayerNameAsync();
+  PersistenceManager::UserNickName.Set(name);
+  if (auto leaderboard = LeaderboardManager::Instance()) leaderboard->SetOwnerName(name);
 }
 
 void SetNamePopup::CloseNamePopUp() {

@@ -27,6 +27,8 @@ class SetNamePopup : public BasePopup {
 
  private:
   void CloseNamePopUp();
+  // Uploads the player's record, then puts the name on the player's row and cached entries.
+  Task<> UpdatePlayerNameAsync(std::string name);
 
   View view;
 };
