@@ -257,12 +257,21 @@ TEST(QuestWidget, ComesHomeAsItWasLeftAndThenCatchesUpBeforeInputReturns) {
 
   game.WaitUntil([&] { return game.Look().HasText("Daily Quests"); });
   const auto total = [] { return RingFill("outer") + RingFill("middle") + RingFill("inner") + BarFill(); };
+  const auto onScreen = [](std::string_view part) {
+    const Node& node = WidgetPart(part);
+    return node.WorldTransform().Bounds(node.LocalRect());
+  };
   float shown = 0;
+  float widestPill = 0;
   game.WaitUntil([&] {
     EXPECT_THAT(total() - shown, testing::AllOf(testing::Ge(0), testing::Le(0.1f)));
     shown = total();
+    // As its bar moves, the pill swells, and stays clear of the button beside it.
+    widestPill = std::max(widestPill, onScreen("IqPill").Width());
+    EXPECT_TRUE(onScreen("IqPill").Intersection(onScreen("quests")).IsEmpty());
     return game.Look().input;
   });
+  EXPECT_GT(widestPill, WidgetPart("IqPill").Width() * 1.1f);
 
   for (const bool isRestarted : {false, true}) {
     if (isRestarted) game.Restart();

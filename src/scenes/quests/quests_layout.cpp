@@ -19,7 +19,12 @@ constexpr std::array kRingColors{Theme::kPink, Theme::kAmber, Theme::kSky};
 constexpr float kTitleHeight = 90;
 constexpr float kFootHeight = 102;
 constexpr float kIqPillHeight = 112;
+constexpr float kIqPillWidth = 430;
 constexpr float kIqPillY = kIqPillHeight / 2;
+// The pill swells by this much while its bar moves, and must not pass over the button beside it.
+constexpr float kIqPillSwell = 1.15f;
+constexpr Vec2 kInfoButtonSize{100, 104};
+constexpr float kInfoButtonX = kIqPillWidth / 2 * kIqPillSwell + 20 + kInfoButtonSize.x / 2;
 constexpr float kListWidth = 740;
 
 // As shares of the dial's diameter.
@@ -132,8 +137,8 @@ ListWidget AddList(Node& widget) {
   Node& rows = sheet.AddChild("Rows", Fill(kPadding, kHeadingHeight, kPadding, kIqPillHeight / 2 + 8));
   rows.Add<Mask>();
 
-  const ButtonWidget button =
-      AddButton(widget, "quests", At(Anchor::Bottom, {286, kIqPillY}, {100, 104}), Theme::kBlue);
+  const ButtonWidget button = AddButton(
+      widget, "quests", At(Anchor::Bottom, {kInfoButtonX, kIqPillY}, kInfoButtonSize), Theme::kBlue);
   button.button.padding = 16;
   auto& list = widget.Add<QuestList>(QuestList::View{
       .questsHolder = sheet.Add<CanvasGroup>(),
@@ -166,7 +171,7 @@ void BuildDailyQuests(const MainLayout& layout, const HomeLayout& home) {
   Node& brain = dial.AddChild("Brain", Centered({0, 0}, Vec2{diameter * kBrainSize}));
 
   const ListWidget list = AddList(widget);
-  Node& pill = widget.AddChild("IqPill", At(Anchor::Bottom, {0, kIqPillY}, {430, kIqPillHeight}));
+  Node& pill = widget.AddChild("IqPill", At(Anchor::Bottom, {0, kIqPillY}, {kIqPillWidth, kIqPillHeight}));
   AddDropShadow(pill, kFullyRound);
   AddCard(pill, Fill(), kWhite, kFullyRound);
   Node& pillFace = pill.AddChild("Face", Fill(36, 0, 36, Theme::kLip));
