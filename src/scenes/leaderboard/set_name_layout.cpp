@@ -27,7 +27,7 @@ FloatingText& AddMessage(Node& parent) {
 
 void BuildSetNamePopup(const MainLayout& layout) {
   const PopupFrame frame =
-      AddBandFrame(layout.popupRoot, "SetNamePopup", {.title = "Your Name", .height = 1090});
+      AddBandFrame(layout.popupRoot, "SetNamePopup", {.title = "Your Name", .height = 1140});
   Node& content = frame.content;
   Node& disc =
       AddPanel(content, At(Anchor::Top, {0, -190}, {300, 300}), Theme::kSoftBlue.WithAlpha(0.2f), kFullyRound)
@@ -36,8 +36,9 @@ void BuildSetNamePopup(const MainLayout& layout) {
 
   TextField& field = AddTextField(content, "name", At(Anchor::Top, {0, -450}, {820, 136}), "Enter a nickname",
                                   {.characterLimit = kFieldLimit});
-  AddParagraph(content, Across(Anchor::Top, -595, 110, Theme::kMargin),
-               "Other players see it on the leaderboard.\nUse 3 to 15 letters or digits.",
+  AddParagraph(content, Across(Anchor::Top, -620, 160, Theme::kMargin),
+               "Other players see it on the leaderboard.\nAt least 3 letters or digits, at most 15\n"
+               "characters, single spaces between words.",
                Theme::kSmallText + 2);
   const TextButtonWidget submit =
       AddTextButton(content, "submit", At(Anchor::Bottom, {0, 156}, {560, 168}), Theme::kGreen, "Save");
