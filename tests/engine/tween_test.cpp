@@ -24,6 +24,11 @@ TEST(Easing, MatchesTheStandardCurves) {
       {Ease::InOutBack, 0.25f, -0.0997f},
       {Ease::OutBounce, 0.5f, 0.7656f},
       {Ease::OutElastic, 0.15f, 1.3536f},
+      {Ease::Flash, 1 / 6.0f, 0.7071f},
+      {Ease::Flash, 1 / 3.0f, 1},
+      {Ease::Flash, 0.5f, 0.7071f},
+      {Ease::Flash, 2 / 3.0f, 0},
+      {Ease::Flash, 0.9f, 0.8910f},
       {AnimationCurve{{{0, 0}, {1, 1}}}, 0.25f, 0.15625f},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.easing(c.progress), c.value, 1e-3) << c.value;

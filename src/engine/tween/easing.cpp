@@ -46,6 +46,8 @@ float Easing::operator()(float progress, Seconds duration) const {
   if (progress >= 1) return 1;
   if (!curve.keys.empty()) return curve.Evaluate(progress);
   if (ease == Ease::Linear) return progress;
+  // Full at a third, dark at two thirds, full again at the end.
+  if (ease == Ease::Flash) return std::abs(std::sin(progress * 1.5f * kPi));
 
   switch (FormOf(ease)) {
     case Form::In:

@@ -7,7 +7,7 @@
 
 namespace tandrel {
 
-// After `Linear`, each family comes as in, out, in-out.
+// After `Linear`, each family comes as in, out, in-out, up to `Flash`, which stands alone.
 // clang-format off
 enum class Ease {
   Linear,
@@ -21,6 +21,8 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBack, OutBack, InOutBack,
   InBounce, OutBounce, InOutBounce,
+  // Lights up, goes dark and lights up again, along two arches of a sine: a blink.
+  Flash,
 };
 // clang-format on
 

@@ -28,7 +28,7 @@ Task<> StarFlight::PlayStarEarnedAnimation(int starCount) {
   const BigStar star = view.star(PriorityCanvas());
   star.count.SetText(std::to_string(starCount));
   view.starBG.GetNode().SetActive(true);
-  Fade(view.starBG, 1, 0.15s, Ease::Linear);
+  Fade(view.starBG, 1, 0.15s, Ease::Flash);
   PlaySound(SoundType::RewardReveal);
   co_await Scale(star.node, 1.3f, 0.18s, Ease::InSine).From(0);
 
