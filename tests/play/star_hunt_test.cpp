@@ -206,26 +206,34 @@ TEST(StarHunt, TheLastStepCompletesItUntilTheNextHomeEntry) {
 TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
   const Scenario usual = Hunting({{5, "coin", 50}, {5, "hint", 1}, {5, "shuffle", 1}});
   const std::string tomorrow = EndIn(usual, days(1));
+  const std::string yesterday = EndIn(usual, -days(1));
   const struct {
     std::string what;
     json remote;
     std::string end;
     int giftLevel;
+    int stars;
     std::string text;
     int giftLevelAfter;
     int starsAfter;
+    std::ptrdiff_t restarts;
   } cases[]{
-      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, "Back soon", 2, 0},
-      {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, "Back soon", 2, 0},
-      {"a ladder shorter than the progress", json::object(), tomorrow, 7, "Progress: 0/3", 0, 4},
+      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, 4, "Back soon", 2, 0, 0},
+      {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, 4, "Back soon", 2, 0, 0},
+      {"a ladder shorter than the progress", json::object(), tomorrow, 7, 4, "Progress: 0/3", 0, 4, 1},
       {"started before the level was raised",
        {{"star_hunt_unlock_level", 50}},
        tomorrow,
        2,
+       4,
        "Progress: 2/3",
        2,
-       4},
-      {"an unreadable end, with stars pending", json::object(), "soon", 2, "Finished", 2, 4},
+       4,
+       0},
+      {"an unreadable end, with stars pending", json::object(), "soon", 2, 4, "Finished", 2, 4, 0},
+      {"all claimed, with time left", json::object(), tomorrow, 3, 0, "Progress: 0/3", 0, 0, 1},
+      {"all claimed and over", json::object(), yesterday, 3, 0, "Progress: 0/3", 0, 0, 2},
+      {"all claimed and over, with stars pending", json::object(), yesterday, 3, 4, "Progress: 0/3", 0, 4, 1},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
@@ -233,12 +241,14 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     scenario.remoteConfig.update(each.remote);
     scenario.stored["StarHuntOps"] = each.end;
     scenario.stored["GiftLevel"] = each.giftLevel;
-    scenario.stored["CurrentStarCount"] = 4;
+    scenario.stored["CurrentStarCount"] = each.stars;
     Game game(scenario);
     game.WaitForButton("play");
     EXPECT_TEXT(game, each.text);
     EXPECT_EQ(Stored(game, "GiftLevel"), each.giftLevelAfter);
     EXPECT_EQ(Stored(game, "CurrentStarCount"), each.starsAfter);
+    EXPECT_EQ(std::ranges::count(game.log.Lines(LogType::Log), "StarHuntOps ops has restarted!"),
+              each.restarts);
   }
 }
 

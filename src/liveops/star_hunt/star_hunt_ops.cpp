@@ -43,13 +43,17 @@ void StarHuntOps::LoadLiveOps() {
     return StartLiveOps();
   }
 
-  if (IsGiftsOver() || GiftLevel.Get() < 0) return ResetLiveOps();
-  if (!IsEventTimeOut()) {
+  // Read before a reset moves the end.
+  const int remainingSeconds = GetRemainingTimeSeconds(GetLiveOpsKey());
+  // A ladder that has become shorter than the progress has no current step either.
+  if (IsGiftsOver() || GiftLevel.Get() < 0) ResetLiveOps();
+  if (remainingSeconds > 0) {
     opStatus = OpsStatus::Live;
-  } else if (CurrentStarCount.Get() <= 0) {
-    // Pending stars go into the old ladder first; spending them starts the next period.
-    ResetLiveOps();
+    return;
   }
+  // Pending stars go into the current ladder first; spending them starts the next period.
+  if (CurrentStarCount.Get() > 0) return;
+  ResetLiveOps();
 }
 
 void StarHuntOps::CloseLiveOps(OpsStatus status) {
