@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
+#include "liveops/star_hunt/star_hunt_popup.h"
 #include "play/level_play.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/tile_controller.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -52,6 +56,12 @@ int Stored(Game& game, std::string_view key) {
 
 auto StarTiles() {
   return std::ranges::count_if(ReferenceHolder::GridManager->Grid(), &TileController::IsStarTile);
+}
+
+// In rows of the ladder, from the middle of the lowest.
+float RailFill() {
+  const Node& popup = ReferenceHolder::UIManager->GetPopup<StarHuntPopup>()->GetNode();
+  return popup.GetAll<ScrollView>().at(0)->Content().GetAll<Slider>().at(0)->Value();
 }
 
 void WinAndGoHome(Game& game) {
@@ -249,6 +259,24 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     EXPECT_EQ(Stored(game, "CurrentStarCount"), each.starsAfter);
     EXPECT_EQ(std::ranges::count(game.log.Lines(LogType::Log), "StarHuntOps ops has restarted!"),
               each.restarts);
+  }
+}
+
+TEST(StarHunt, TheLaddersRailRunsHalfwayToTheNextStepAndNoFurtherThanTheThirtieth) {
+  Scenario scenario = Hunting(std::vector<Step>(40, {5, "coin", 10}));
+  scenario.stored["StarHuntOps"] = EndIn(scenario, days(1));
+  Game game(scenario);
+  const struct {
+    int giftLevel;
+    float fill;
+  } cases[]{{1, 0.5f}, {29, 28.5f}, {30, 30}, {35, 30}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.giftLevel);
+    game.Store().SetInt("GiftLevel", each.giftLevel);
+    game.WaitAndTap("star-hunt");
+    game.WaitForButton("close");
+    EXPECT_FLOAT_EQ(RailFill(), each.fill);
+    game.Tap("close");
   }
 }
 

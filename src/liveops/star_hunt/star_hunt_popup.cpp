@@ -14,6 +14,12 @@
 #include "ui/ui_manager.h"
 
 namespace tandrel {
+namespace {
+
+// The rail's fill, in rows, once that many steps have been claimed.
+constexpr int kFullLadder = 30;
+
+}  // namespace
 
 void StarHuntInfoUIElement::UpdateUIElement() const {
   const bool isTaken = StarHuntOps::GiftLevel.Get() >= myID;
@@ -69,9 +75,11 @@ void StarHuntPopup::UpdateUI() {
   for (const StarHuntInfoUIElement& element : elementList) element.UpdateUIElement();
 }
 
-// Halfway from the last claimed row to the next.
+// Halfway from the last claimed row to the next, and no further than the thirtieth.
 void StarHuntPopup::UpdateSlider() {
-  view.slider.SetValue(static_cast<float>(StarHuntOps::GiftLevel.Get()) - 0.5f);
+  const int giftLevel = StarHuntOps::GiftLevel.Get();
+  view.slider.SetValue(giftLevel >= kFullLadder ? static_cast<float>(kFullLadder)
+                                                : static_cast<float>(giftLevel - 1) + 0.5f);
 }
 
 void StarHuntPopup::BuildLadder() {
