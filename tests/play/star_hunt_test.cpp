@@ -223,13 +223,14 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     std::string end;
     int giftLevel;
     int stars;
+    // Empty where the card shows nothing.
     std::string text;
     int giftLevelAfter;
     int starsAfter;
     std::ptrdiff_t restarts;
   } cases[]{
-      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, 4, "Back soon", 2, 0, 0},
-      {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, 4, "Back soon", 2, 0, 0},
+      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, 4, "", 2, 0, 0},
+      {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, 4, "", 2, 0, 0},
       {"a ladder shorter than the progress", json::object(), tomorrow, 7, 4, "Progress: 0/3", 0, 4, 1},
       {"started before the level was raised",
        {{"star_hunt_unlock_level", 50}},
@@ -254,7 +255,11 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     scenario.stored["CurrentStarCount"] = each.stars;
     Game game(scenario);
     game.WaitForButton("play");
-    EXPECT_TEXT(game, each.text);
+    if (each.text.empty()) {
+      EXPECT_FALSE(game.Look().HasText("Star Hunt")) << game.Look().ToJson();
+    } else {
+      EXPECT_TEXT(game, each.text);
+    }
     EXPECT_EQ(Stored(game, "GiftLevel"), each.giftLevelAfter);
     EXPECT_EQ(Stored(game, "CurrentStarCount"), each.starsAfter);
     EXPECT_EQ(std::ranges::count(game.log.Lines(LogType::Log), "StarHuntOps ops has restarted!"),

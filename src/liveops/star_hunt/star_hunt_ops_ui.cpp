@@ -49,11 +49,21 @@ void StarHuntStepBar::CopyFrom(const StarHuntStepBar& other) const {
 }
 
 void StarHuntOpsUI::UpdateStarHuntStatus(OpsStatus status) {
-  const bool isLocked = status == OpsStatus::Locked;
-  view.lockedLevelText.SetText(fmt::format("LEVEL {}", StarHuntOps::UnlockLevel()));
-  view.lockedHolder.SetActive(isLocked);
-  if (isLocked || status == OpsStatus::Live) view.liveHolder.SetActive(!isLocked);
-  view.closedHolder.SetActive(!isLocked && !view.liveHolder.IsActive());
+  switch (status) {
+    case OpsStatus::Locked:
+      view.lockedLevelText.SetText(fmt::format("LEVEL {}", StarHuntOps::UnlockLevel()));
+      view.lockedHolder.SetActive(true);
+      view.liveHolder.SetActive(false);
+      break;
+    case OpsStatus::Live:
+      view.lockedHolder.SetActive(false);
+      view.liveHolder.SetActive(true);
+      break;
+    case OpsStatus::Closed:
+    case OpsStatus::Completed:
+      view.lockedHolder.SetActive(false);
+      break;
+  }
 }
 
 void StarHuntOpsUI::UpdateCountDownText(std::string timeString) {

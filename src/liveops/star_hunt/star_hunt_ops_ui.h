@@ -34,8 +34,6 @@ class StarHuntOpsUI : public Singleton<StarHuntOpsUI> {
   struct View {
     Node& liveHolder;
     Node& lockedHolder;
-    // Shows while neither of the other two does.
-    Node& closedHolder;
     Text& lockedLevelText;
     Text& countDownText;
     Text& totalProgressText;
@@ -51,7 +49,7 @@ class StarHuntOpsUI : public Singleton<StarHuntOpsUI> {
 
   explicit StarHuntOpsUI(View view) : view(std::move(view)) {}
 
-  // An event that has ended keeps its live view, with its last texts.
+  // An event that has ended or been switched off keeps its live view as it was, with its last texts.
   void UpdateStarHuntStatus(OpsStatus status);
   void UpdateCountDownText(std::string timeString);
   void UpdatePrimeCountDownText(std::string timeString);

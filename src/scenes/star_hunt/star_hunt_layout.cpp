@@ -21,18 +21,18 @@ Node& AddCardFace(Node& slot, Color color) {
   return face;
 }
 
-struct RestingFace {
+struct LockedFace {
   Node& node;
-  Text& label;
+  Text& level;
 };
 
-// For while there is nothing to hunt: a pale star, with the reason on it and beneath it.
-RestingFace AddRestingFace(Node& slot, std::string art, std::string label) {
+// For while the hunt waits for the player's level: a pale star with a lock on it, and the level beneath.
+LockedFace AddLockedFace(Node& slot) {
   Node& face = AddCardFace(slot, kRestingCard);
   AddImage(face, At(Anchor::Top, {0, -200}, {220, 220}), "star_white", kWhite.WithAlpha(0.4f));
-  AddImage(face, At(Anchor::Top, {0, -206}, {128, 128}), std::move(art));
+  AddImage(face, At(Anchor::Top, {0, -206}, {128, 128}), "lock");
   Node& pill = AddPanel(face, At(Anchor::Bottom, {0, 80}, {320, 80}), Theme::kShadow, kFullyRound).GetNode();
-  return {face, AddText(pill, Fill(24, 0, 24, 0), std::move(label), kWhite, Theme::kBodyText)};
+  return {face, AddText(pill, Fill(24, 0, 24, 0), "", kWhite, Theme::kBodyText)};
 }
 
 struct PrimeBanner {
@@ -98,8 +98,7 @@ void AddStarFlight(const MainLayout& layout, Node& badge) {
 }  // namespace
 
 void BuildStarHunt(const MainLayout& layout, const HomeLayout& home) {
-  const RestingFace closed = AddRestingFace(home.starHuntCard, "hourglass", "Back soon");
-  const RestingFace locked = AddRestingFace(home.starHuntCard, "lock", "");
+  const LockedFace locked = AddLockedFace(home.starHuntCard);
   Node& live = AddCardFace(home.starHuntCard, Theme::kSoftViolet);
   Text& countDown = AddCountDown(live, At(Anchor::Top, {0, -124}, {250, 50}));
   Text& total = AddLightText(live, At(Anchor::Top, {0, -286}, {244, 44}), "", Theme::kTinyText + 2);
@@ -112,8 +111,7 @@ void BuildStarHunt(const MainLayout& layout, const HomeLayout& home) {
   auto& card = AddManager<StarHuntOpsUI>(layout.managers, StarHuntOpsUI::View{
                                                               .liveHolder = live,
                                                               .lockedHolder = locked.node,
-                                                              .closedHolder = closed.node,
-                                                              .lockedLevelText = locked.label,
+                                                              .lockedLevelText = locked.level,
                                                               .countDownText = countDown,
                                                               .totalProgressText = total,
                                                               .step = step,
