@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
+#include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "liveops/star_hunt/star_hunt_popup.h"
 #include "play/level_play.h"
 #include "puzzle/board/grid_manager.h"
@@ -64,6 +65,18 @@ float RailFill() {
   return popup.GetAll<ScrollView>().at(0)->Content().GetAll<Slider>().at(0)->Value();
 }
 
+Rect Bounds(const Node& node) {
+  return node.WorldTransform().Bounds(node.LocalRect());
+}
+
+// How much of the lower right quarter of the step's gift its amount hides; the doubler shows its x2 there.
+float HiddenCornerOfGift() {
+  const StarHuntStepBar& step = StarHuntOpsUI::Instance()->StepBar();
+  const Rect gift = Bounds(step.giftIcon.GetNode());
+  const Rect corner{{gift.Center().x, gift.min.y}, {gift.max.x, gift.Center().y}};
+  return corner.Intersection(Bounds(*step.giftAmount.GetNode().Parent())).Height() / corner.Height();
+}
+
 void WinAndGoHome(Game& game) {
   EnterLevel(game);
   PlayToWin(game);
@@ -87,6 +100,7 @@ TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
   EXPECT_EQ(Stored(game, "PlayerCoin"), 2050);
   EXPECT_TEXT(game, "1/4");
   EXPECT_TEXT(game, "10m");
+  EXPECT_LT(HiddenCornerOfGift(), 0.1f);
   EXPECT_TEXT(game, "Progress: 1/5");
   EXPECT_EQ(game.Events("stars_collected").at(0)["star_count"], 3);
 

@@ -29,7 +29,9 @@ StepBarWidget AddStepBar(Node& parent, const Placement& placement) {
 
   Node& badge = AddImage(node, At(Anchor::Left, {-rim, 2}, iconSize), "star").GetNode();
   Image& gift = AddImage(node, At(Anchor::Right, {rim, height * 0.14f}, iconSize * 0.92f), "");
-  Node& tag = AddPanel(gift.GetNode(), At(Anchor::Bottom, {0, height * 0.1f}, Vec2{1.45f, 0.64f} * height),
+  // It hangs under the gift, clear of whatever the gift's art shows in its lower corner (the doubler's x2).
+  const Vec2 tagSize = Vec2{1.45f, 0.64f} * height;
+  Node& tag = AddPanel(gift.GetNode(), At(Anchor::Bottom, {0, height * 0.03f - tagSize.y / 2}, tagSize),
                        Theme::kInk, kFullyRound)
                   .GetNode();
   Text& amount = AddText(tag, Fill(8, 0, 8, 0), "", kWhite, height * 0.52f);
