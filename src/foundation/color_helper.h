@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +32,8 @@ inline constexpr std::array<std::pair<ColorTypes, std::string_view>, 11> colorTo
 Color GetColor(ColorTypes type);
 // Reads "#rrggbb"; anything else gives white.
 Color GetColorFromString(std::string_view colorString);
+// Red, green and blue as six upper-case hexadecimal digits, with neither "#" nor alpha.
+std::string GetStringFromColor(Color color);
 
 }  // namespace ColorHelper
 }  // namespace tandrel

@@ -15,6 +15,24 @@
 #include "ui/ui_manager.h"
 
 namespace tandrel {
+namespace {
+
+// Where each tile colour finds its star among the sprites, in the order of `ColorTypes`.
+constexpr std::array<std::size_t, 11> kStarSpriteIndex{
+    4,   // Orange
+    3,   // Green
+    5,   // Pink
+    0,   // Blue
+    6,   // Purple
+    8,   // SkyBlue
+    10,  // Yellow
+    2,   // Brown
+    7,   // Red
+    1,   // Selection
+    9,   // Default
+};
+
+}  // namespace
 
 bool LiveOpsManager::IsMainSceneOpen() {
   return static_cast<bool>(HomeScreenController::Find());
@@ -45,6 +63,11 @@ void LiveOpsManager::InitStarHunt() {
   if (!PersistenceManager::StarHuntInfoPopupSeen.Get() && PersistenceManager::PlayerLevel.Get() > 1) {
     ReferenceHolder::UIManager->GetPopup<StarHuntPopup>()->Open();
   }
+}
+
+Sprite LiveOpsManager::GetSprite(ColorTypes c) const {
+  const auto index = static_cast<std::size_t>(c);
+  return index < kStarSpriteIndex.size() ? starSprites.at(kStarSpriteIndex[index]) : Sprite{};
 }
 
 Task<> LiveOpsManager::SpendStarAnim() {

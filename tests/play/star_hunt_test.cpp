@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "foundation/color_helper.h"
 #include "foundation/reference_holder.h"
 #include "liveops/live_ops_manager.h"
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
@@ -154,6 +157,46 @@ TEST(StarHunt, AWeekWithClaimedStepsAndPrimeTime) {
   EXPECT_TEXT(game, "Progress: 0/5");
   game.Wait(1.1s);
   EXPECT_TEXT(game, "6d 23h");
+}
+
+TEST(StarHunt, AStarTileWearsTheStarOfItsCardsColour) {
+  Game game(Hunting({{20, "coin", 50}}));
+  EnterLevel(game);
+  TileController& tile = ReferenceHolder::GridManager->Grid().At(0, 0);
+  const auto star = [&] { return tile.GetNode().Find("Star")->Get<Image>()->sprite.name; };
+
+  tile.SetAsStarTile(true);
+  EXPECT_EQ(star(), "star_tile_default");
+  tile.ConnectToLink(TileController::DefaultColor());
+  EXPECT_EQ(star(), "star_tile_selection");
+  const std::pair<ColorTypes, std::string> categoryStars[]{
+      {ColorTypes::Orange, "star_tile_orange"}, {ColorTypes::Green, "star_tile_green"},
+      {ColorTypes::Pink, "star_tile_pink"},     {ColorTypes::Blue, "star_tile_blue"},
+      {ColorTypes::Purple, "star_tile_purple"}, {ColorTypes::SkyBlue, "star_tile_sky_blue"},
+      {ColorTypes::Yellow, "star_tile_yellow"}, {ColorTypes::Brown, "star_tile_brown"},
+      {ColorTypes::Red, "star_tile_red"},
+  };
+  for (const auto& [type, name] : categoryStars) {
+    tile.SetOutlineColor(ColorHelper::GetColor(type));
+    EXPECT_EQ(star(), name);
+  }
+
+  // A colour that is not in the table stops at `Default` while the coloured card shows, and else finds
+  // nothing.
+  const Color unknown = Color::Hex(0x12ab56);
+  tile.SetOutlineColor(unknown);
+  EXPECT_EQ(star(), "star_tile_selection");
+  tile.DisconnectFromLink();
+  EXPECT_EQ(star(), "star_tile_default");
+  tile.SetOutlineColor(unknown);
+  EXPECT_EQ(star(), "star_tile_default");
+  EXPECT_THAT(game.log.Lines(LogType::Log), testing::Contains("NO RESULT FOR #12ab56"));
+
+  // A hinted card keeps its category's colour, and its star follows the chain.
+  tile.SetHintStatus();
+  tile.SetOutlineColor(TileController::DefaultColor());
+  EXPECT_EQ(star(), "star_tile_selection");
+  EXPECT_EQ(tile.GetOutlineColor(), tile.CategoryColor());
 }
 
 TEST(StarHunt, UnlocksAtItsLevelAndIntroducesItselfOnce) {

@@ -1,11 +1,13 @@
 #include "puzzle/board/tile_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
 #include "foundation/color_helper.h"
 #include "foundation/reference_holder.h"
 #include "foundation/vibration_manager.h"
+#include "liveops/live_ops_manager.h"
 #include "puzzle/board/category_manager.h"
 #include "puzzle/content/data_loader.h"
 #include "puzzle/hearts/health_controller.h"
@@ -17,7 +19,6 @@ namespace tandrel {
 namespace {
 
 constexpr float kUnreachableAlpha = 0.35f;
-constexpr float kStarRimShade = 0.78f;
 
 const CategoryMapGameData& CategoryOf(const TileController& tile) {
   return ReferenceHolder::GameManager->currentCategoriesData.At(tile.GetCategoryID());
@@ -120,18 +121,36 @@ void TileController::ShowColoredCard(bool isColored) {
   view.wordText.SetShadow(isColored ? view.wordShadow : kTransparent, view.wordShadowOffset);
 }
 
+// A hinted tile's star still follows the chain.
 void TileController::SetOutlineColor(Color color) {
+  if (IsStarTile()) SetStarSprite(color);
   if (!isBoosted) view.outline.SetColor(color);
-  SetStarSprite();
 }
 
 void TileController::SetAsStarTile(bool status) {
   view.star.GetNode().SetActive(status);
-  SetStarSprite();
+  if (status) SetStarSprite(GetOutlineColor());
 }
 
-void TileController::SetStarSprite() {
-  view.star.SetColor(view.outline.GetNode().IsActive() ? GetOutlineColor().Shaded(kStarRimShade) : kWhite);
+// `Default` and `Selection` share a colour, and the table meets `Default` first: a card of that colour that
+// shows its coloured face takes the star of `Selection`.
+void TileController::SetStarSprite(Color color) {
+  const std::string colorText = "#" + ToLower(ColorHelper::GetStringFromColor(color));
+  const auto starOf = [](ColorTypes type) {
+    const auto liveOps = LiveOpsManager::Find();
+    return liveOps ? liveOps->GetSprite(type) : Sprite{};
+  };
+  for (const auto& [type, code] : ColorHelper::colorToHexCodeMap) {
+    if (type == ColorTypes::Default && view.outline.GetNode().IsActive()) {
+      view.star.sprite = starOf(ColorTypes::Selection);
+      return;
+    }
+    if (code == colorText) {
+      view.star.sprite = starOf(type);
+      return;
+    }
+  }
+  Log::Info("NO RESULT FOR {}", colorText);
 }
 
 void TileController::SetAsStacked(int count) {

@@ -43,8 +43,8 @@ class TileController : public Component {
     Node& stackFace;
     Text& stackText;
     Image& icon;
-    // The star's rim, which takes the card's colour. The star is its child.
-    Graphic& star;
+    // The Star Hunt's star, whose rim matches the card's colour.
+    Image& star;
   };
 
   explicit TileController(View view) : view(view) {}
@@ -92,6 +92,8 @@ class TileController : public Component {
   // A hinted tile keeps its category's colour.
   void SetOutlineColor(Color color);
   void SetAsStarTile(bool status);
+  // The star for a card of that colour, found by its colour text in the colour table.
+  void SetStarSprite(Color color);
   // A stack of all the category's words completes it and leaves the board.
   void SetAsStacked(int count);
   void SetHintStatus();
@@ -108,7 +110,6 @@ class TileController : public Component {
  private:
   void ResetTile();
   void ShowColoredCard(bool isColored);
-  void SetStarSprite();
   void SetTileFade(float alpha);
   void OnTileCategoryCompleted();
 

@@ -32,14 +32,14 @@ Panel& AddColoredCard(Node& parent) {
   return AddTileCard(parent, Theme::kBlue, 0.82f);
 }
 
+// Its picture comes with the card's colour.
 Image& AddStar(Node& pivot) {
-  Image& rim =
-      AddImage(pivot, Centered(kCardSize / 2.0f - Vec2{0.075f, -0.005f}, Vec2{0.255f}), "star_white");
-  AddImage(rim.GetNode(), Fill(0.03f), "star");
-  rim.GetNode().SetRotation(-12);
-  rim.GetNode().SetSortingOrder(kStarOrder);
-  rim.GetNode().SetActive(false);
-  return rim;
+  Image& star =
+      pivot.AddChild("Star", Centered(kCardSize / 2.0f - Vec2{0.075f, -0.005f}, Vec2{0.255f})).Add<Image>();
+  star.GetNode().SetRotation(-12);
+  star.GetNode().SetSortingOrder(kStarOrder);
+  star.GetNode().SetActive(false);
+  return star;
 }
 
 Node& AddBackdrop(Node& board) {

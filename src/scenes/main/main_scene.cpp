@@ -39,7 +39,7 @@ void AddGamePanelAnimations(const MainLayout& layout, const LevelScreenLayout& l
 // What is built later lies above what is built earlier, and starts after it.
 void BuildMainScene(Node& root, const std::string& supportRecipient) {
   const MainLayout layout = BuildMainLayout(root);
-  if (!LiveOpsManager::Find()) AddManager<LiveOpsManager>(layout.managers);
+  if (!LiveOpsManager::Find()) AddManager<LiveOpsManager>(layout.managers, StarTileSprites());
   BuildWinScreen(layout);
   const LevelScreenLayout level = BuildLevel(layout);
   AddGamePanelAnimations(layout, level);

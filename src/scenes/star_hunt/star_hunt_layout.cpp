@@ -97,6 +97,15 @@ void AddStarFlight(const MainLayout& layout, Node& badge) {
 
 }  // namespace
 
+LiveOpsManager::StarSprites StarTileSprites() {
+  // The order is the one in which the manager looks them up.
+  return {
+      Sprite::Art("star_tile_blue"),    Sprite::Art("star_tile_selection"), Sprite::Art("star_tile_brown"),
+      Sprite::Art("star_tile_green"),   Sprite::Art("star_tile_orange"),    Sprite::Art("star_tile_pink"),
+      Sprite::Art("star_tile_purple"),  Sprite::Art("star_tile_red"),       Sprite::Art("star_tile_sky_blue"),
+      Sprite::Art("star_tile_default"), Sprite::Art("star_tile_yellow")};
+}
+
 void BuildStarHunt(const MainLayout& layout, const HomeLayout& home) {
   const LockedFace locked = AddLockedFace(home.starHuntCard);
   Node& live = AddCardFace(home.starHuntCard, Theme::kSoftViolet);
