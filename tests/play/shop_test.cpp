@@ -410,8 +410,13 @@ TEST(Gifts, OneFreeAndTenRewardedClaimsLastUntilMidnight) {
   scenario.utcOffset = 2h;
   Game game(scenario);
   OpenShop(game);
+  // A claim shows the new total in the shop's counter, and nothing else: no toast and no coin sound.
+  game.Recorded().sounds.clear();
   game.Tap("free-gift");
   EXPECT_TRUE(game.Look().HasText("2100"));
+  game.Wait(1s);
+  EXPECT_FALSE(game.Look().HasText("+100 Coins"));
+  EXPECT_THAT(game.Recorded().sounds, ElementsAre("button_click"));
 
   game.Tap("watch-ad");
   game.CloseAd();
@@ -421,8 +426,11 @@ TEST(Gifts, OneFreeAndTenRewardedClaimsLastUntilMidnight) {
     OpenShop(game);
     game.Tap("watch-ad");
     game.WatchAd();
+    game.Wait(1s);
+    ASSERT_FALSE(game.Look().HasText("+50 Coins"));
   }
   EXPECT_EQ(Coins(game), 2600);
+  EXPECT_TRUE(game.Look().HasText("2600"));
   EXPECT_EQ(game.Events("rewarded_requested").size(), 11u);
   ASSERT_EQ(game.Events("rewarded_reward_granted").size(), 10u);
   EXPECT_EQ(game.Events("rewarded_reward_granted").back()["trigger"], "coin_requested");

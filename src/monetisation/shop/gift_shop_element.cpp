@@ -1,25 +1,14 @@
 #include "monetisation/shop/gift_shop_element.h"
 
-#include "engine/core/screen.h"
-#include "engine/effects/particle_effect.h"
 #include "engine/ui/text.h"
-#include "foundation/extensions.h"
 #include "foundation/persistence_manager.h"
-#include "foundation/reference_holder.h"
-#include "foundation/sound_manager.h"
 #include "foundation/time_manager.h"
 #include "foundation/utils.h"
 #include "monetisation/ads/ads_manager.h"
 #include "monetisation/shop/daily_gifts.h"
-#include "ui/rewards/coin_area_controller.h"
-#include "ui/ui_manager.h"
+#include "monetisation/shop/shop_manager.h"
 
 namespace tandrel {
-namespace {
-
-constexpr float kToastFontSize = 52;
-
-}  // namespace
 
 void GiftShopElement::OnEnable() {
   TimeManager::Instance()->RegisterListener({*this, &GiftShopElement::UpdateTimer});
@@ -39,8 +28,7 @@ void GiftShopElement::OnButtonClick() {
 void GiftShopElement::GiveReward() {
   giftRight.Add(-1);
   PersistenceManager::Coin.Add(view.coinAmount);
-  SetTimerAndClaimButton();
-  StartRoutine(Celebrate());
+  ShopManager::Instance()->UpdateCoinText();
 }
 
 void GiftShopElement::SetTimerAndClaimButton() {
@@ -52,21 +40,12 @@ void GiftShopElement::SetTimerAndClaimButton() {
   SetRewardedRightText(claimsLeft);
 }
 
-Task<> GiftShopElement::Celebrate() {
-  co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
-  UIManager& ui = *ReferenceHolder::UIManager;
-  const Vec2 position = view.toastPosition.WorldPosition() - Screen::Size() / 2.0f;
-  ui.SpawnFloatingText(position, "+" + std::to_string(view.coinAmount) + " Coins", kToastFontSize);
-  PlaySound(SoundType::CoinImpact);
-  Extensions::DoPunchScale(ui.coinArea->GetNode());
-  ui.coinArea->GetAddedCoinAnimation().Play();
-}
-
 FreeShopElement::FreeShopElement(View view) : GiftShopElement(view, PersistenceManager::DailyGiftRight) {}
 
 void FreeShopElement::Claim() {
   GiveReward();
   if (PersistenceManager::DailyGiftRight.Get() == 0) DailyGifts::SetGiftClaimed();
+  SetTimerAndClaimButton();
 }
 
 RewardedShopElement::RewardedShopElement(View view, Text& rewardedRightText)
@@ -74,7 +53,7 @@ RewardedShopElement::RewardedShopElement(View view, Text& rewardedRightText)
 
 void RewardedShopElement::OnEnable() {
   GiftShopElement::OnEnable();
-  AdsManager::CoinRewardedWatched.Subscribe(*this, [this] { GiveReward(); });
+  AdsManager::CoinRewardedWatched.Subscribe(*this, [this] { GiveRewardedGift(); });
 }
 
 void RewardedShopElement::OnDisable() {
@@ -84,6 +63,11 @@ void RewardedShopElement::OnDisable() {
 
 void RewardedShopElement::Claim() {
   AdsManager::Instance()->RequestRewarded(RewardedTrigger::coin_requested);
+}
+
+void RewardedShopElement::GiveRewardedGift() {
+  GiveReward();
+  SetTimerAndClaimButton();
 }
 
 void RewardedShopElement::SetRewardedRightText(int claimsLeft) {

@@ -15,8 +15,6 @@ class GiftShopElement : public Component {
     // Takes the button's place.
     Node& nextIn;
     Text& timerText;
-    // Where the granted coins are announced.
-    Node& toastPosition;
     int coinAmount = 0;
   };
 
@@ -31,12 +29,12 @@ class GiftShopElement : public Component {
   // Only while a claim is left.
   virtual void Claim() = 0;
   virtual void SetRewardedRightText(int /*claimsLeft*/) {}
+  // Takes one claim and pays its coins into the total that the shop shows.
   void GiveReward();
+  void SetTimerAndClaimButton();
 
  private:
   void UpdateTimer(int /*seconds*/) { SetTimerAndClaimButton(); }
-  void SetTimerAndClaimButton();
-  Task<> Celebrate();
 
   View view;
   StoredInt giftRight;
@@ -60,6 +58,8 @@ class RewardedShopElement : public GiftShopElement {
   void OnDisable() override;
   void Claim() override;
   void SetRewardedRightText(int claimsLeft) override;
+  // When the ad has been watched to its end.
+  void GiveRewardedGift();
 
   Text& rewardedRightText;
 };

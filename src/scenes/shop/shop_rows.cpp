@@ -138,11 +138,7 @@ GiftCard AddGiftCard(Node& row, Vec2 side, const GiftCardLooks& looks) {
   Text& timer = AddText(nextIn, Fill(16, 44, 16, 10), "", Theme::kInk, Theme::kBodyText - 2);
   return {card,
           claim,
-          {.claimButton = claim.node,
-           .nextIn = nextIn,
-           .timerText = timer,
-           .toastPosition = card.AddChild("Toast", At(Anchor::BottomRight, {-240, 256})),
-           .coinAmount = looks.coins}};
+          {.claimButton = claim.node, .nextIn = nextIn, .timerText = timer, .coinAmount = looks.coins}};
 }
 
 void AddGiftRow(Node& list) {
