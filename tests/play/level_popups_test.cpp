@@ -55,27 +55,37 @@ TEST(OutOfHearts, NineHundredCoinsBuyAllHeartsAndTheLevelCanStillBeWon) {
   EXPECT_EQ(game.Events("level_end").back()["ego_heart"], 0);
 }
 
-TEST(OutOfHearts, AReviveIsPaidBackOnceIfItsLevelIsCutShort) {
+TEST(OutOfHearts, HeartsBoughtWithCoinsStayPaidForHoweverTheLevelEnds) {
   const auto quit = [](Game& game) {
     for (const char* button : {"settings", "home", "quit"}) game.WaitAndTap(button);
   };
-  const std::pair<void (*)(Game&), int> endings[]{{[](Game& game) { game.KillAndRestart(); }, 900},
-                                                  {[](Game& game) { PlayToWin(game); }, 0},
-                                                  {LoseAllHearts, 0},
-                                                  {quit, 0}};
-  for (const auto& [end, coins] : endings) {
-    Game game(SmallBoard());
+  const auto replayTutorial = [](Game& game) {
+    for (const char* button : {"settings", "tutorial"}) game.WaitAndTap(button);
+    game.Wait(3s);
+  };
+  const std::pair<const char*, void (*)(Game&)> endings[]{{"kill", [](Game& game) { game.KillAndRestart(); }},
+                                                          {"tutorial", replayTutorial},
+                                                          {"win", [](Game& game) { PlayToWin(game); }},
+                                                          {"fail", LoseAllHearts},
+                                                          {"quit", quit}};
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Scenario scenario = SmallBoard();
+    // Left by an earlier version, which paid a level cut short back.
+    scenario.stored["HasUnsettledRevive"] = 1;
+    Game game(scenario);
     game.Store().SetInt("PlayerCoin", 900);
     EnterLevel(game);
     LoseAllHearts(game);
     game.Tap("revive");
     WaitForPlay(game);
+    EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 0);
     end(game);
 
     for (int start = 0; start < 2; ++start) {
       game.Restart();
       game.WaitForButton("play");
-      EXPECT_EQ(game.Store().GetInt("PlayerCoin"), coins);
+      EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 0);
     }
   }
 }

@@ -179,12 +179,12 @@ class Victim {
     Finish({.days = 1});
   }
 
-  // A level does not outlive its process, so the coins have bought nothing until it has been played out.
+  // The coins are spent at the tap, although a level does not outlive its process.
   void Revive(Estate win) {
     game.WaitForButton("revive");
-    Deal({}, [this] { game.Tap("revive"); });
+    Deal({.coins = -900}, [this] { game.Tap("revive"); });
     game.Wait(2s);
-    Finish(win + Estate{.coins = -900});
+    Finish(win);
   }
 
   void BuyHearts() {

@@ -402,7 +402,6 @@ void GameManager::CheckForStuckBoard() {
 
 void GameManager::RecordWin() {
   gameState = GameState::Stop;
-  RevivePopup::SettleRevive();
   if (isDailyLevel) {
     ReferenceHolder::LevelManager->dailyChallengesProgress.AddToCompletedDates(dailyLevelDate);
     onDailyLevelCompleted();
@@ -448,7 +447,6 @@ void GameManager::HaltPlay() {
 
 void GameManager::FailLevel() {
   HaltPlay();
-  RevivePopup::SettleRevive();
   SendLevelEndFirebaseEvent(LevelStatus::fail);
   PlaySound(SoundType::LevelFail);
 }

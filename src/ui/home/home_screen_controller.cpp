@@ -22,7 +22,6 @@
 #include "ui/home/home_panel_animation_manager.h"
 #include "ui/home/menu_slider_controller.h"
 #include "ui/level/game_play_screen.h"
-#include "ui/popups/revive_popup.h"
 #include "ui/popups/settings_popup.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_enums.h"
@@ -74,7 +73,6 @@ Task<> SpendStarsOrPause() {
 
 void HomeScreenController::Start() {
   WinScreen::GiveMissedGift();
-  RevivePopup::RefundUnsettledRevive();
   Init();
 }
 

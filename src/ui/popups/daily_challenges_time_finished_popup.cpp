@@ -24,7 +24,7 @@ void DailyChallengesTimeFinishedPopup::OnClickContinueButton() {
 }
 
 void DailyChallengesTimeFinishedPopup::OnClickMoreTimeCoinButton() {
-  if (!TryPayForRevive()) return;
+  if (!TrySpend(kPrice)) return;
   GameManager& game = *ReferenceHolder::GameManager;
   game.AddDailyChallengesDuration(kDuration);
   FirebaseManager::SendEvent(CoinSpendAnalyticsEvent{game.EventLevelNo(), "ego_time", kPrice, kDuration});

@@ -48,7 +48,7 @@ void OutOfLivesPopup::OnClickMoreLivesButton() {
 }
 
 void OutOfLivesPopup::OnClickMoreLivesCoinButton() {
-  if (!TryPayForRevive()) return;
+  if (!TrySpend(kPrice)) return;
   GameManager& game = *ReferenceHolder::GameManager;
   HideBandPopupAfterAd();
   game.RefillHealth();

@@ -9,7 +9,6 @@
 #include "puzzle/level_enums.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
-#include "ui/popups/revive_popup.h"
 #include "ui/ui_enums.h"
 #include "ui/ui_manager.h"
 
@@ -29,7 +28,6 @@ Task<> QuitPopup::QuitAsync() {
   const InputBlock block;
   DailyQuestsManager::CountPlayTime();
   PersistenceManager::IsFirstTry.Set(0);
-  RevivePopup::SettleRevive();
   ReferenceHolder::GameManager->SendLevelEndFirebaseEvent(LevelStatus::quit);
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(false);
   HintController::Instance()->StopHintSequence();

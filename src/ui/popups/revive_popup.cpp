@@ -1,37 +1,13 @@
 #include "ui/popups/revive_popup.h"
 
-#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
-#include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "ui/popups/level_failed_popup.h"
 #include "ui/ui_manager.h"
 
 namespace tandrel {
-namespace {
-
-constexpr StoredInt kHasUnsettledRevive{"HasUnsettledRevive"};
-
-}  // namespace
-
-void RevivePopup::SettleRevive() {
-  kHasUnsettledRevive.Set(0);
-}
-
-void RevivePopup::RefundUnsettledRevive() {
-  if (kHasUnsettledRevive.Get() != 1) return;
-  SettleRevive();
-  PersistenceManager::Coin.Add(kPrice);
-  Log::Info("A revived level was cut short, so its {} coins are paid back.", kPrice);
-}
-
-bool RevivePopup::TryPayForRevive() {
-  if (!TrySpend(kPrice)) return false;
-  kHasUnsettledRevive.Set(1);
-  return true;
-}
 
 Tween RevivePopup::LeaveForLevel() {
   KillTweens(canvasGroup);

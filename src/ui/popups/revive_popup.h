@@ -11,16 +11,10 @@ class RevivePopup : public CoinPopup {
 
   using CoinPopup::CoinPopup;
 
-  // A level does not outlive its scene, so a revive is only delivered once the level has been won, lost or
-  // given up. One that was cut short is paid back when the main scene next opens.
-  static void SettleRevive();
-  static void RefundUnsettledRevive();
-
  protected:
   // From the start of the slide out, or from its end, to the level-failed popup.
   static constexpr Seconds kHandOverTime = 370ms;
 
-  bool TryPayForRevive();
   // The two ways out, each of which gives its animation. This one gives the screen back to the level.
   Tween LeaveForLevel();
   // This one keeps the screen dimmed and blocked; the level-failed popup clears it when it goes.
