@@ -1,7 +1,64 @@
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "play/level_play.h"
 
 namespace tandrel {
 namespace {
+
+// The colour at a point of the screen as it is drawn now.
+std::uint32_t ColorAt(Game& game, Vec2 point) {
+  const std::string path = game.dataFolder / "screen.png";
+  game.Shot(path);
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const Surface png(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!png) throw std::runtime_error(IMG_GetError());
+  const Surface pixels(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  const auto* row =
+      static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<int>(point.y) * pixels->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(point.x)] & 0xffffff;
+}
+
+TEST(SettingsSheet, NeitherItNorTheQuitSheetDimsWhatIsBehindAndOnlyTheQuitSheetKeepsItOutOfReach) {
+  struct Case {
+    const char* sheet;
+    bool isInLevel;
+    std::vector<const char*> opening;
+    const char* behind;
+    const char* reachedPopup;
+  };
+  const Case cases[] = {
+      {"settings at home", false, {"settings"}, "shop", "ShopPopup"},
+      {"settings in a level", true, {"settings"}, "no-ads", "LoadingPopup"},
+      // The settings sheet would resume the level beneath it on closing.
+      {"quit", true, {"settings", "home"}, "settings", nullptr},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.sheet);
+    Game game(AtLevel(3));
+    if (each.isInLevel) EnterLevel(game);
+    game.WaitForButton(each.behind);
+    const Vec2 behind = game.Look().FindButton(each.behind)->position;
+    const std::uint32_t color = ColorAt(game, behind);
+    for (const char* button : each.opening) game.WaitAndTap(button);
+    game.Wait(1s);
+    const std::vector<std::string> popups = game.Look().popups;
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(ColorAt(game, behind), color);
+    EXPECT_EQ(game.Look().HasButton(each.behind), each.reachedPopup != nullptr);
+
+    game.TapAt(behind);
+    game.Wait(1s);
+    if (each.reachedPopup) {
+      EXPECT_TRUE(game.Look().HasPopup(each.reachedPopup));
+    } else {
+      EXPECT_EQ(game.Look().popups, popups);
+      EXPECT_EQ(game.Look().state, "Stop");
+    }
+  }
+}
 
 TEST(SettingsSheet, ClosingItAtHomeAndTappingAboutWinsNothing) {
   Game game(AtLevel(3));

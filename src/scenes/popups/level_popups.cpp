@@ -139,8 +139,10 @@ void BuildLevelFailedPopup(Node& popupRoot) {
 }
 
 void BuildQuitPopup(Node& popupRoot) {
-  const PopupFrame frame =
-      AddSheetFrame(popupRoot, "QuitPopup", {.title = "Leave the Level?", .height = 1020});
+  // Nothing behind it is dimmed, but it is all out of reach: the settings sheet, opened over it, would resume
+  // the level on closing, which could then be won beneath a sheet that goes on to quit it.
+  const PopupFrame frame = AddSheetFrame(popupRoot, "QuitPopup",
+                                         {.title = "Leave the Level?", .height = 1020, .dimsBehind = false});
   AddMedallion(frame.content, kPicture, "door", Theme::kOrange);
   AddParagraph(frame.content, kDescription, "Your progress in this level will be lost.");
   const auto quit =

@@ -33,11 +33,12 @@ PopupFrame Furnish(BasePopup::View view, const PopupFrameStyle& style, float rad
 
 }  // namespace
 
-BasePopup::View AddPopupShell(Node& popupRoot, std::string name, const Placement& panel, Color backdrop) {
+BasePopup::View AddPopupShell(Node& popupRoot, std::string name, const Placement& panel, Color backdrop,
+                              bool blocksScreen) {
   Node& root = popupRoot.AddChild(std::move(name), Fill());
   auto& group = root.Add<CanvasGroup>(0.0f);
   group.SetTakesTouches(false);
-  AddBlocker(root);
+  if (blocksScreen) AddBlocker(root);
   Node& background = AddPanel(root, Fill(), backdrop).GetNode();
   return {.popup = root.AddChild("panel", panel), .background = background, .canvasGroup = group};
 }
@@ -50,7 +51,10 @@ Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Co
 
 PopupFrame AddSheetFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
   const Placement panel = Across(Anchor::Bottom, style.height, style.height).WithPivot(Anchor::Top);
-  const BasePopup::View view = AddPopupShell(popupRoot, std::move(name), panel, Theme::kDim);
+  const BasePopup::View view = AddPopupShell(
+      popupRoot, std::move(name), panel, style.dimsBehind ? Theme::kDim : kTransparent, style.blocksBehind);
+  // Then the sheet, skirt and all, must still keep its touches from what lies beneath it.
+  if (!style.blocksBehind) AddBlocker(view.popup).SetPlacement(Fill(0, 0, 0, -kSheetSkirt));
   // It starts beneath the header's lip, so that no pale band shows through the header while the sheet fades,
   // and no hairline between the two once it is opaque.
   AddPanel(view.popup, Fill(0, kPopupHeaderHeight - kHeaderLip, 0, -kSheetSkirt), Theme::kCream);

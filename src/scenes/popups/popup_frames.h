@@ -23,6 +23,10 @@ struct PopupFrameStyle {
   float height = 1000;
   Color headerColor = Theme::kBlue;
   bool hasCloseButton = true;
+  // A sheet that leaves the screen behind it as it is: neither dimmed nor, without `blocksBehind`, out of
+  // reach, so that only the sheet itself catches touches.
+  bool dimsBehind = true;
+  bool blocksBehind = true;
 };
 
 struct PopupFrame {
@@ -53,8 +57,8 @@ PopupFrame AddBandFrame(Node& popupRoot, std::string name, const PopupFrameStyle
 Node& AddMedallion(Node& parent, const Placement& placement, std::string art, Color color);
 
 // For a popup with looks of its own: the hidden root with its blocker and backdrop, and a bare panel.
-// The root is the node of the view's canvas group.
+// The root is the node of the view's canvas group. Without `blocksScreen` the blocker is left out.
 BasePopup::View AddPopupShell(Node& popupRoot, std::string name, const Placement& panel,
-                              Color backdrop = kTransparent);
+                              Color backdrop = kTransparent, bool blocksScreen = true);
 
 }  // namespace tandrel

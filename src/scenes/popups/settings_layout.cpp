@@ -41,7 +41,8 @@ SwitchWidget AddSwitchRow(Node& card, int row, std::string name, std::string cap
 
 void BuildSettingsPopup(const MainLayout& layout) {
   const PopupFrame frame =
-      AddSheetFrame(layout.popupRoot, "SettingsPopup", {.title = "Settings", .height = 1170});
+      AddSheetFrame(layout.popupRoot, "SettingsPopup",
+                    {.title = "Settings", .height = 1170, .dimsBehind = false, .blocksBehind = false});
   Node& content = frame.content;
 
   const float cardHeight = 3 * kRowHeight + 40 + Theme::kLip;
