@@ -460,18 +460,24 @@ TEST(Gifts, OneFreeAndTenRewardedClaimsLastUntilMidnight) {
   EXPECT_EQ(Coins(game), 2800);
 }
 
-TEST(WelcomeOffer, WaitsForTheNextTimeHomeWhileAnotherPopupIsOpen) {
+TEST(WelcomeOffer, KeepsToItsOwnRuleWhileAnotherPopupIsOpen) {
   Scenario scenario = AtLevel(30);
   scenario.hasWelcomeOffer = true;
   scenario.stored.erase("StarHuntInfoPopupSeen");
   Game game(scenario);
   game.Wait(5s);
-  EXPECT_TRUE(game.Look().HasPopup("StarHuntInfoPopup"));
-  EXPECT_FALSE(game.Look().HasPopup("WelcomeOfferPopup"));
+  EXPECT_THAT(game.Look().popups, ElementsAre("StarHuntPopup", "StarHuntInfoPopup", "WelcomeOfferPopup"));
+  EXPECT_THAT(game.Store().GetString("LastWelcomeOfferPopupShownDate"),
+              testing::StartsWith("03/05/2027 12:00:"));
 
-  game.Restart();
-  game.Wait(5s);
-  EXPECT_THAT(game.Look().popups, ElementsAre("WelcomeOfferPopup"));
+  for (const char* popup : {"WelcomeOfferPopup", "StarHuntInfoPopup", "StarHuntPopup"}) {
+    SCOPED_TRACE(popup);
+    game.WaitAndTap("close");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Look().HasPopup(popup));
+  }
+  game.WaitForButton("play");
+  EXPECT_THAT(game.Look().popups, IsEmpty());
 }
 
 TEST(WelcomeOffer, ComesAtHomeEveryHalfHourUntilItIsBought) {

@@ -193,8 +193,7 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
 
   co_await WaitUntil([] { return !LiveOpsManager::Instance()->IsSpendStarAnimPlaying(); });
   co_await WaitUntil([] { return !DailyQuestsUI::Instance()->IsProgressAnimationPlaying(); });
-  // Rather than cover another popup, the offer waits for the next time home.
-  if (!ReferenceHolder::UIManager->IsPopupOpen()) ShopManager::Instance()->TryToShowWelcomeOfferPopup();
+  ShopManager::Instance()->TryToShowWelcomeOfferPopup();
 }
 
 void HomePanelAnimationManager::AnimateBottomLine() {
