@@ -1,12 +1,15 @@
 #include "engine/core/enum_name.h"
 #include "engine/core/files.h"
 #include "foundation/persistence_manager.h"
+#include "foundation/reference_holder.h"
 #include "monetisation/ads/ads_manager.h"
 #include "platform/connectivity/connectivity.h"
 #include "play/level_play.h"
 #include "puzzle/hearts/health_controller.h"
 #include "support/scripted_ads.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/rewards/coin_area_controller.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -248,11 +251,24 @@ TEST(AdBreak, StopsTheLevelShowsAnAdAndPaysItsCoins) {
   game.Wait(1s);
   EXPECT_THAT(game.Look().popups, ElementsAre("AdBreakPopup"));
   EXPECT_EQ(game.Look().state, "Stop");
+  game.Recorded().sounds.clear();
   game.WaitUntil([&] { return game.IsAdShowing(); }, 1s);
+  // The four coins land at once, while the ad is still up, and the counter climbs from the old total.
+  std::vector<int> counted;
+  game.WaitUntil(
+      [&] {
+        const Ref<CoinAreaController>& counter = ReferenceHolder::UIManager->coinArea;
+        const bool isFlying = std::ranges::count(game.Recorded().sounds, "coin_reveal") > 0;
+        if (isFlying && counter && (counted.empty() || counted.back() != counter->ShownCoins()))
+          counted.push_back(counter->ShownCoins());
+        return std::ranges::count(game.Recorded().sounds, "coin_impact") == 4;
+      },
+      2s);
+  EXPECT_TRUE(game.IsAdShowing());
+  EXPECT_THAT(counted, ElementsAre(2000, 2005, 2010, 2015, 2020));
+  EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 2020);
   game.Away(100s);
   game.CloseAd();
-  EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 2020);
-  for (const char* shown : {"2000", "2020"}) game.WaitUntil([&] { return game.Look().HasText(shown); });
 
   WaitForPlay(game);
   EXPECT_FALSE(game.Look().HasText("2020"));

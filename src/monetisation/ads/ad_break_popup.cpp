@@ -7,7 +7,6 @@
 #include "foundation/game_constants.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/sound_manager.h"
-#include "monetisation/ads/ads_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/rewards/ui_animation_manager.h"
@@ -65,10 +64,8 @@ Task<> AdBreakPopup::PlayCoinAnimation(int coinAmount) {
   const InputBlock block;
   const Ref<CoinAreaController> counter = Ui().coinArea ? *Ui().coinArea : Ui().CreateCoinArea();
   co_await WaitUntil([&] { return !counter || counter->IsInitialized(); });
-  if (counter) counter->ShowCoins(PersistenceManager::Coin.Get() - coinAmount);
-  // The coins are for the player to see.
-  co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
   if (!counter) co_return;
+  counter->ShowCoins(PersistenceManager::Coin.Get() - coinAmount);
 
   ParticleEffect& coins = UIAnimationManager::Instance()->CreateCoinParticle(Ui().PriorityCanvasRect());
   coins.GetNode().SetWorldPosition(popup.WorldPosition());
