@@ -16,11 +16,10 @@ void FloatingText::Init(std::string value, Seconds fadeTime, std::optional<float
   view.text.SetText(std::move(value));
   if (fontSize || view.defaultFontSize > 0) view.text.SetFontSize(fontSize.value_or(view.defaultFontSize));
 
-  sequence =
-      Sequence()
-          .Then(view.group ? Fade(*view.group, 0, fadeTime, Ease::InCubic) : Fade(view.text, 0, fadeTime))
-          .With(MoveY(GetNode(), kRise, fadeTime).Relative())
-          .OnComplete([this] { GetNode().Destroy(); });
+  sequence = Sequence()
+                 .Then(view.group ? Fade(*view.group, 0, fadeTime) : Fade(view.text, 0, fadeTime))
+                 .With(MoveY(GetNode(), kRise, fadeTime).Relative())
+                 .OnComplete([this] { GetNode().Destroy(); });
 }
 
 void FloatingText::KillSequence() {

@@ -1,5 +1,6 @@
 #include "foundation/floating_text.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "support/ui_test.h"
 
@@ -21,6 +22,19 @@ TEST_F(FloatingTextTest, RisesFadesAndGoesWithItsDefaults) {
   EXPECT_THAT(node->AnchoredPosition(), IsNear(Vec2(30, 275)));
   RunFor(0.5s);
   EXPECT_FALSE(node);
+}
+
+TEST_F(FloatingTextTest, AGroupWithABackdropFadesAsATextAloneDoes) {
+  Ref<Node> pill = canvas.AddChild("pill", Centered({30, 200}));
+  auto& group = pill->Add<CanvasGroup>();
+  Text& label = pill->AddChild("label").Add<Text>();
+  pill->Add<FloatingText>(FloatingText::View{.text = label, .group = &group}).Init("Saved", -1s);
+  RunFor(0.5s);
+  EXPECT_NEAR(group.Alpha(), 0.25, 0.001);
+  EXPECT_EQ(label.Alpha(), 1);
+  EXPECT_THAT(pill->AnchoredPosition(), IsNear(Vec2(30, 275)));
+  RunFor(0.5s);
+  EXPECT_FALSE(pill);
 }
 
 TEST_F(FloatingTextTest, TakesTheCallersTimeAndSizeAndCanBeKilled) {
