@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_tree.h"
 #include "foundation/reference_holder.h"
 #include "play/level_play.h"
 #include "puzzle/board/category_manager.h"
@@ -384,6 +385,28 @@ TEST(DailyLevel, TradesSecondsForLinksAndAWinSurvivesAKill) {
   EXPECT_EQ(game.Store().GetString("DailyChallengesCompletedDates"), "20270305,");
   EXPECT_EQ(game.Store().GetInt("DailyLevel"), 2);
   EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 5);
+}
+
+TEST(DailyLevel, TheSecondsThatAWrongLinkCostsShowClearOfTheSidesOfTheScreen) {
+  for (const int height : {2340, 1920}) {
+    SCOPED_TRACE(height);
+    Scenario scenario = AtLevel(5);
+    scenario.screenSize = {1080, height};
+    Game game(scenario);
+    EnterDailyLevel(game);
+    ReplaceBoard(game, {"35_1 44_1 27_1 35_2", "44_2 35_3 44_3 27_2"});
+    for (const int column : {0, 3}) {
+      Link(game, {{column, 0}, {column, 1}});
+      // As it pops up, at its largest.
+      game.Wait(0.25s);
+      const Node* toast = SceneTree::Current().SceneRoot().Find("AmountToast");
+      ASSERT_TRUE(toast);
+      const Rect shown = toast->WorldTransform().Bounds(toast->LocalRect());
+      EXPECT_GT(shown.min.x, 47) << column;
+      EXPECT_LT(shown.max.x, 1080 - 47) << column;
+      game.Wait(1.5s);
+    }
+  }
 }
 
 TEST(DailyLevel, ADateKeepsItsNumberAndTheFilesComeRoundAgain) {
