@@ -93,6 +93,7 @@ void Play(const Options& options) {
                      .seed = FreshSeed(),
                      .awaitsLocalWork = false,
                      .replaceProviders = UseDesktopTray});
+  device.ReportSilence();
 
   while (true) {
     RunWhileFocused(application, *display, events);

@@ -15,6 +15,10 @@ void DesktopDevice::OpenUrl(const std::string& url) {
   Spawn(*this, OpenLink(url));
 }
 
+void DesktopDevice::ReportSilence() {
+  Spawn(*this, speaker.ReportSilence());
+}
+
 void DesktopDevice::Vibrate(VibrationType type) {
   if (!rumble) rumble = std::make_unique<Rumble>();
   rumble->Play(type);

@@ -23,6 +23,8 @@ class DesktopDevice : public Device, public Trackable {
   void Play(const Sound& sound) override { speaker.Play(sound); }
 
   void SetPaused(bool isPaused) { speaker.SetSuspended(isPaused); }
+  // Once the game has started, which then hears if there is no sound.
+  void ReportSilence();
 
  private:
   DeviceFacts facts;

@@ -2,16 +2,47 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
+
+#include <dlfcn.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/task/waits.h"
 #include "platform/desktop/sdl_subsystem.h"
 
 namespace tandrel {
 namespace {
 
 constexpr int kBufferSamples = 1024;
+
+// Where there is no sound card, ALSA tells the terminal so in many lines of its own as SDL looks for a
+// device. While SDL looks, they are left out: the speaker says in one line why it is silent. The library is
+// kept loaded, or its handler would be forgotten the next time that SDL loads it.
+class QuietAlsa {
+ public:
+  QuietAlsa() { SetHandler(&Ignore); }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+  ~QuietAlsa() { SetHandler(nullptr); }
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorHandler = int (*)(Handler);
+
+  static void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+  static void SetHandler(Handler handler) {
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW);
+    if (!library) return;
+    if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+      set(handler);
+    }
+  }
+};
 
 template <typename T>
 bool IsReady(const std::shared_future<T>& future) {
@@ -30,14 +61,22 @@ class Speaker::Output {
     format.samples = kBufferSamples;
     format.callback = Fill;
     format.userdata = this;
-    if (audio.IsRunning()) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (IsOpen()) SDL_PauseAudioDevice(device, 0);
+    const QuietAlsa quiet;
+    audio.emplace(SDL_INIT_AUDIO);
+    if (audio->IsRunning()) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (IsOpen()) {
+      SDL_PauseAudioDevice(device, 0);
+    } else {
+      problem = SDL_GetError();
+    }
   }
   ~Output() {
     if (IsOpen()) SDL_CloseAudioDevice(device);
   }
 
   bool IsOpen() const { return device != 0; }
+  // Why it isn't.
+  const std::string& Problem() const { return problem; }
 
   // The clip must outlive its playing.
   void Play(const Clip& clip) {
@@ -63,11 +102,12 @@ class Speaker::Output {
     });
   }
 
-  SdlSubsystem audio{SDL_INIT_AUDIO};
+  std::optional<SdlSubsystem> audio;
   Mixer mixer;
   // Sounds that were asked for while they were still being synthesised.
   std::vector<Clip> arriving;
   SDL_AudioDeviceID device = 0;
+  std::string problem;
 };
 
 Speaker::Speaker() {
@@ -89,6 +129,13 @@ Speaker::Clip Speaker::Synthesise(const Sound& sound) {
   Clip clip = std::async(std::launch::async, MakeSound, Resources::LoadText("Sounds/" + sound.name));
   unreported.emplace_back(sound.name, clip);
   return clip;
+}
+
+Task<> Speaker::ReportSilence() {
+  co_await WaitUntil([this] { return IsReady(output); });
+  const Output& opened = *output.get();
+  if (!opened.IsOpen())
+    Log::Error("The game plays without sound, as no audio device can be opened: {}", opened.Problem());
 }
 
 void Speaker::ReportFailures() {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synthesiser.h"
+#include "engine/task/task.h"
 
 namespace tandrel {
 
@@ -22,6 +23,8 @@ class Speaker {
   void Play(const Sound& sound);
   // A suspended speaker gives up the device, which would otherwise be kept busy with silence.
   void SetSuspended(bool isSuspended);
+  // Once the first search for a device has ended: says why there is no sound, if there is none.
+  Task<> ReportSilence();
 
  private:
   class Output;
