@@ -116,6 +116,7 @@ TEST(LevelFault, NamesWhatMakesALevelUnplayable) {
       {LevelOfRows({"1_1 1_99"}), "unknown"},
       {LevelOfRows({"1_1 1_2"}, {"1_99"}), "unknown"},
       {LevelOfRows({"1_1 1_2 2_1"}), "only one word"},
+      {LevelOfRows({"1_1 2_1"}, {"1_2", "2_2"}), "belong together"},
   };
   for (const auto& [level, reason] : cases) EXPECT_THAT(faultOf(level), Optional(HasSubstr(reason)));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -76,6 +77,14 @@ std::optional<std::string> FindLevelFault(const LevelData& level,
   for (const auto& [category, count] : wordCounts) {
     if (count == 1) return fmt::format("category {} has only one word", category);
   }
+
+  // Then no link can be made, and no cell is ever freed for the word bank.
+  std::set<std::string> boardCategories;
+  const auto boardWords = std::ranges::count_if(level.data, HoldsWord);
+  for (const std::string& cell : level.data) {
+    if (HoldsWord(cell)) boardCategories.insert(CategoryIdOf(cell));
+  }
+  if (std::ssize(boardCategories) == boardWords) return "no two words on the board belong together";
   return std::nullopt;
 }
 
