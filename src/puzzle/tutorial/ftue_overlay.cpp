@@ -8,9 +8,6 @@ namespace tandrel {
 namespace {
 
 constexpr Seconds kFadeTime = 0.2s;
-constexpr float kArrowLift = 26;
-// There and back counts as two.
-constexpr int kArrowSwings = 12;
 
 void PlayFTUEPopupAnim(Node& popup, float targetY) {
   MakeSequence(popup)
@@ -61,7 +58,6 @@ void FTUEOverlay::PointAt(Node& target, Side side) {
   arrow.SetPlacement(At(side == Side::Above ? Anchor::Top : Anchor::Bottom, {0, 0}));
   arrow.SetRotation(side == Side::Above ? 0 : 180);
   arrow.SetActive(true);
-  MoveY(arrow.Child(0), kArrowLift, 0.4s, Ease::InOutSine).From(0).Loops(kArrowSwings, LoopType::Yoyo);
 }
 
 void FTUEOverlay::ShowHand(Vec2 position) {
