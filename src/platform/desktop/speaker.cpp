@@ -149,7 +149,12 @@ void Speaker::ReportFailures() {
 
 void Speaker::SetSuspended(bool isSuspended) {
   if (!isSuspended && !output.valid()) {
-    output = std::async(std::launch::async, [] { return std::make_unique<Output>(); });
+    output = std::async(std::launch::async, [] {
+      auto opened = std::make_unique<Output>();
+      // SDL keeps its error text for each thread, and frees it by itself only for threads of its own.
+      SDL_TLSCleanup();
+      return opened;
+    });
   } else if (isSuspended && output.valid() && output.get()->IsOpen()) {
     output = {};
   }
