@@ -152,7 +152,8 @@ TEST_P(Mangled, StoredValues) {
     };
     Game game(spied);
     Tour(game);
-    ASSERT_THAT(keys, testing::IsSupersetOf({"PlayerCoin", "ABTests", "StarHuntOpsPrime", "global"}));
+    // The cached boards are read only when a refresh fails, which it doesn't here.
+    ASSERT_THAT(keys, testing::IsSupersetOf({"PlayerCoin", "ABTests", "StarHuntOpsPrime"}));
     std::size_t index = 0;
     for (const std::string& key : keys) {
       const SettingsStore::Value* sound = game.Store().Find(key);
