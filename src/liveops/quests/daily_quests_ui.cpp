@@ -109,7 +109,7 @@ Task<> DailyQuestsUI::AnimateIQBar() {
   const float fill = IqBarFill(Quests().GetTotalProgressPercentage());
   if (std::abs(fill - view.iqSlider.Value()) * kIqBarSteps < 0.5f) co_return;
   co_await Sequence()
-      .Then(Scale(view.iqSliderHolder, 1.15f, 0.1s))
+      .Then(Scale(view.iqSliderHolder, kIqSliderSwell, 0.1s))
       .Then(Slide(view.iqSlider, fill, 0.4s, Ease::OutSine))
       .Then(Scale(view.iqSliderHolder, 0.9f, 0.1s))
       .Then(Scale(view.iqSliderHolder, 1, 0.1s));

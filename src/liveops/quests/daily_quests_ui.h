@@ -16,6 +16,9 @@ class Text;
 // progress.
 class DailyQuestsUI : public Singleton<DailyQuestsUI> {
  public:
+  // How far the IQ pill swells while its bar moves.
+  static constexpr float kIqSliderSwell = 1.15f;
+
   struct View {
     // Outer, middle and inner.
     std::array<Ref<QuestRing>, 3> rings;

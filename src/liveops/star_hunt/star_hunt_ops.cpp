@@ -52,8 +52,7 @@ void StarHuntOps::LoadLiveOps() {
     return;
   }
   // Pending stars go into the current ladder first; spending them starts the next period.
-  if (CurrentStarCount.Get() > 0) return;
-  ResetLiveOps();
+  if (CurrentStarCount.Get() <= 0) ResetLiveOps();
 }
 
 void StarHuntOps::CloseLiveOps(OpsStatus status) {

@@ -21,10 +21,9 @@ constexpr float kFootHeight = 102;
 constexpr float kIqPillHeight = 112;
 constexpr float kIqPillWidth = 430;
 constexpr float kIqPillY = kIqPillHeight / 2;
-// The pill swells by this much while its bar moves, and must not pass over the button beside it.
-constexpr float kIqPillSwell = 1.15f;
 constexpr Vec2 kInfoButtonSize{100, 104};
-constexpr float kInfoButtonX = kIqPillWidth / 2 * kIqPillSwell + 20 + kInfoButtonSize.x / 2;
+// Clear of the pill even while it swells.
+constexpr float kInfoButtonX = kIqPillWidth / 2 * DailyQuestsUI::kIqSliderSwell + 20 + kInfoButtonSize.x / 2;
 constexpr float kListWidth = 740;
 
 // As shares of the dial's diameter.
