@@ -1,9 +1,8 @@
 #include "foundation/stored_value.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "foundation/saturating.h"
 #include "platform/platform.h"
 
 namespace tandrel {
@@ -25,8 +24,7 @@ void StoredInt::Set(int value) const {
 
 // Amounts may come from remote configuration, so the sum saturates.
 void StoredInt::Add(int amount) const {
-  using Limits = std::numeric_limits<int>;
-  Set(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Get()} + amount, Limits::min(), Limits::max())));
+  Set(SaturatingAdd(Get(), amount));
 }
 
 float StoredFloat::Get() const {

@@ -79,7 +79,7 @@ void StarHuntPopup::UpdateUI() {
 void StarHuntPopup::UpdateSlider() {
   const int giftLevel = StarHuntOps::GiftLevel.Get();
   view.slider.SetValue(giftLevel >= kFullLadder ? static_cast<float>(kFullLadder)
-                                                : static_cast<float>(giftLevel - 1) + 0.5f);
+                                                : static_cast<float>(giftLevel) - 0.5f);
 }
 
 void StarHuntPopup::BuildLadder() {

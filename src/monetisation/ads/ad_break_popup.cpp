@@ -6,6 +6,7 @@
 #include "foundation/extensions.h"
 #include "foundation/game_constants.h"
 #include "foundation/persistence_manager.h"
+#include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/rewards/coin_area_controller.h"
@@ -65,7 +66,7 @@ Task<> AdBreakPopup::PlayCoinAnimation(int coinAmount) {
   const Ref<CoinAreaController> counter = Ui().coinArea ? *Ui().coinArea : Ui().CreateCoinArea();
   co_await WaitUntil([&] { return !counter || counter->IsInitialized(); });
   if (!counter) co_return;
-  counter->ShowCoins(PersistenceManager::Coin.Get() - coinAmount);
+  counter->ShowCoins(SaturatingSub(PersistenceManager::Coin.Get(), coinAmount));
 
   ParticleEffect& coins = UIAnimationManager::Instance()->CreateCoinParticle(Ui().PriorityCanvasRect());
   coins.GetNode().SetWorldPosition(popup.WorldPosition());

@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "foundation/saturating.h"
 #include "puzzle/board/level_categories.h"
 #include "puzzle/level_enums.h"
 
@@ -54,7 +55,7 @@ class GameManager : public Component {
   // What the player meets: `gameState`, but `Stop` in place of `Play` while there is a `LevelHold`.
   GameState State() const { return gameState == GameState::Play && holds > 0 ? GameState::Stop : gameState; }
   // The level's number in analytics events, which is negative for a daily level.
-  int EventLevelNo() const { return isDailyLevel ? -levelNo : levelNo; }
+  int EventLevelNo() const { return isDailyLevel ? SaturatingNegate(levelNo) : levelNo; }
   const std::string& LevelName() const { return levelName; }
   const std::string& LevelTitle() const { return levelTitle; }
   bool IsDailyLevel() const { return isDailyLevel; }

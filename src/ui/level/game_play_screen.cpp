@@ -9,6 +9,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "foundation/saturating.h"
 #include "foundation/time_manager.h"
 #include "foundation/utils.h"
 #include "monetisation/ads/ads_manager.h"
@@ -208,7 +209,7 @@ void GamePlayScreen::SetDailyChallengesTimer(int duration) {
 void GamePlayScreen::SetDailyChallengesRemainingTime(int secondsToDecrease) {
   if (secondsToDecrease != 0 && (countdown != Countdown::Running || !IsOnTheClock())) return;
 
-  dailyRemainingTime = std::max(0, dailyRemainingTime - secondsToDecrease);
+  dailyRemainingTime = std::max(0, SaturatingSub(dailyRemainingTime, secondsToDecrease));
   view.topBar.view.timeText.SetText(Utils::GetTimeBasedStr(dailyRemainingTime, true, true));
   if (secondsToDecrease != 1 || dailyRemainingTime > 0) return;
 

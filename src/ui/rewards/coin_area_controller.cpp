@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/device_service.h"
 #include "foundation/persistence_manager.h"
+#include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 
 namespace tandrel {
@@ -27,7 +28,8 @@ void CoinAreaController::ShowCoins(int coins) {
 void CoinAreaController::CountLandedCoins(int coins) {
   PlaySound(SoundType::CoinImpact);
   if (!view.addedCoinParticle.IsPlaying()) view.addedCoinParticle.Play();
-  ShowCoins(shownCoins + std::min(coins, PersistenceManager::Coin.Get() - shownCoins));
+  ShowCoins(
+      SaturatingAdd(shownCoins, std::min(coins, SaturatingSub(PersistenceManager::Coin.Get(), shownCoins))));
 }
 
 void CoinAreaController::OnEnable() {

@@ -10,6 +10,7 @@
 #include "foundation/extensions.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/rewards/coin_area_controller.h"
@@ -78,7 +79,7 @@ Task<> UIAnimationManager::StreamCoins(int addedCoin, Ref<Node> canvas) {
   const auto countPerCoinParticle =
       static_cast<int>(addedCoin / (stream.settings.rate * stream.settings.duration.count()));
   PlaySound(SoundType::CoinReveal);
-  counter->ShowCoins(PersistenceManager::Coin.Get() - addedCoin);
+  counter->ShowCoins(SaturatingSub(PersistenceManager::Coin.Get(), addedCoin));
 
   stream.attractor = counter->GetCoinImage();
   stream.onParticleFinished.Subscribe(

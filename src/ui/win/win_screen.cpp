@@ -10,6 +10,7 @@
 #include "foundation/effects/text_with_animation_curve_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "foundation/saturating.h"
 #include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "puzzle/content/data_loader.h"
@@ -128,7 +129,7 @@ void WinScreen::OnStarRewardedButtonClicked() {
 }
 
 void WinScreen::OnStarHuntRewardedWatched() {
-  const int stars = kRewardedStarFactor * StarHuntOps::CurrentStarCount.Get();
+  const int stars = SaturatingMul(kRewardedStarFactor, StarHuntOps::CurrentStarCount.Get());
   StarHuntOps::CurrentStarCount.Set(stars);
   FirebaseManager::SendEvent(StarCollectedAnalyticsEvent{stars, kRewardedStarFactor});
   HomeScreenController::Instance()->SuccessPanelToHome();
