@@ -1,6 +1,5 @@
 #include "liveops/leaderboard/leaderboard_card.h"
 
-#include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/persistence_manager.h"
@@ -11,7 +10,7 @@ namespace tandrel {
 namespace {
 
 std::string NameOf(const CardData& entry) {
-  return IsBlank(entry.name) ? "Player-" + entry.id : entry.name;
+  return entry.name.empty() ? "Player-" + entry.id : entry.name;
 }
 
 // The board may be older than the player's own IQ.
