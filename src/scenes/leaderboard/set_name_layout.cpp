@@ -37,8 +37,8 @@ void BuildSetNamePopup(const MainLayout& layout) {
   TextField& field = AddTextField(content, "name", At(Anchor::Top, {0, -450}, {820, 136}), "Enter a nickname",
                                   {.characterLimit = kFieldLimit});
   AddParagraph(content, Across(Anchor::Top, -620, 160, Theme::kMargin),
-               "Other players see it on the leaderboard.\nAt least 3 letters or digits, at most 15\n"
-               "characters, single spaces between words.",
+               "Other players see it on the leaderboard.\nLetters a–z and çğıöşü, capitals too, digits,\n"
+               "single spaces between words. At least 3\nletters or digits, at most 15 characters.",
                Theme::kSmallText + 2);
   const TextButtonWidget submit =
       AddTextButton(content, "submit", At(Anchor::Bottom, {0, 156}, {560, 168}), Theme::kGreen, "Save");
