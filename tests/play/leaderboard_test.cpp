@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "liveops/leaderboard/board_cache.h"
 #include "liveops/leaderboard/leaderboard_card.h"
+#include "platform/analytics/analytics.h"
 #include "platform/connectivity/connectivity.h"
 #include "platform/country/country_lookup.h"
 #include "platform/documents/document_database.h"
@@ -83,11 +84,12 @@ TEST(Leaderboard, TheTabsShowTheWorldAndThePlayersCountry) {
   Scenario scenario = Named("Quill");
   scenario.stored["PlayerIQ"] = 107;
   Game game(scenario);
-  AddRivals({Rival("Mira", 50, "Peru", 4, 131), Rival("", 40, "UK"), Rival("<b>Bo</b>", 2)});
+  // A name of white space is the player's choice, and only a missing one is made up.
+  AddRivals({Rival("Mira", 50, "Peru", 4, 131), Rival("", 40, "UK"), Rival("\t", 20), Rival("<b>Bo</b>", 2)});
   OpenBoard(game);
   EXPECT_THAT(game.Look().popups, IsEmpty());
-  EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 131|4|50", "2|Player-R40|IQ 100|40", "3|Quill|IQ 107|3",
-                                  "4|<b>Bo</b>|IQ 100|2"));
+  EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 131|4|50", "2|Player-R40|IQ 100|40", "3|IQ 100|20",
+                                  "4|Quill|IQ 107|3", "5|<b>Bo</b>|IQ 100|2"));
   EXPECT_TRUE(game.Look().HasText("<b>Bo</b>"));
   EXPECT_TRUE(game.Look().HasText("UK"));
 
@@ -251,21 +253,62 @@ TEST(Leaderboard, ACountryFoundBeforeAnyUploadReportsTheLoginOnce) {
   EXPECT_THAT(game.Events("backend_login"), SizeIs(1));
 }
 
-TEST(Leaderboard, WhileTheServerHangsTheBoardsWaitForItAndANewNameForItsUpload) {
+TEST(Leaderboard, WhileTheServerHangsTheBoardsAndTheCountryWaitForItButANewNameDoesNot) {
   const LoopbackServer stalled(Reply{.stalls = true});
-  Game game(ReturningTo(stalled.Url(), ""));
+  Scenario scenario = ReturningTo(stalled.Url(), "");
+  scenario.stored["leaderboard_country_key"] = "Peru";
+  Game game(scenario);
   OpenBoard(game);
   EXPECT_THAT(Rows(), IsEmpty());
   EXPECT_TRUE(game.Look().HasText("Loading…"));
+  EXPECT_TRUE(game.Look().HasText("Country"));
+  EXPECT_FALSE(game.Look().HasText("Peru")) << "the country tab is named when a refresh ends";
   game.Type("Quill");
   game.WaitAndTap("submit");
   game.Wait(1s);
 
   EXPECT_EQ(game.Store().GetString("leaderboard_name_key"), "Quill");
-  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"")"));
+  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"Quill")"));
   game.Tap("local");
   EXPECT_THAT(Rows(), IsEmpty());
   EXPECT_TRUE(game.Look().HasText("Loading…"));
+}
+
+TEST(Leaderboard, ANameIsSavedOnceThePlayersRecordIsReadyAndNotBefore) {
+  // Analytics that give this install's id only when the test says so.
+  struct LateInstanceId : Analytics {
+    explicit LateInstanceId(std::unique_ptr<Analytics> files) : files(std::move(files)) {}
+    Future<bool> CheckDependencies() override { return files->CheckDependencies(); }
+    Future<std::string> GetAppInstanceId() override { return id ? *id : id.emplace(); }
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
+      files->LogEvent(name, parameters);
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+      files->SetUserProperty(name, value);
+    }
+    std::unique_ptr<Analytics> files;
+    std::optional<Future<std::string>> id;
+  };
+  LateInstanceId* analytics = nullptr;
+  Scenario scenario = Named("");
+  scenario.replaceProviders = [&](Platform& platform) {
+    analytics = &Install<LateInstanceId>(platform.analytics, std::move(platform.analytics));
+  };
+  Game game(scenario);
+  OpenBoard(game);
+  game.Type("Quill");
+  game.WaitAndTap("submit");
+  game.Wait(1s);
+  EXPECT_THAT(game.Look().popups, ElementsAre("SetNamePopup"));
+  EXPECT_THAT(game.Events("set_name"), IsEmpty());
+
+  analytics->id->Resolve("p-7");
+  game.Wait(1s);
+  EXPECT_THAT(game.Look().popups, IsEmpty());
+  EXPECT_THAT(game.Events("set_name"), SizeIs(1));
+  EXPECT_EQ(OwnDocument(game)["nick_name"], "Quill");
+  EXPECT_EQ(OwnDocument(game)["user_pseudo_id"], "p-7");
+  EXPECT_THAT(Rows(), ElementsAre("1|Quill|IQ 100|3"));
 }
 
 TEST(Leaderboard, ANameWhoseUploadFailsStillReachesTheRowAndTheCache) {

@@ -29,9 +29,8 @@ void FadeTitle(const LeaderboardManager::Tab& tab, bool isActive) {
 }  // namespace
 
 void LeaderboardManager::Start() {
-  // Both boards are empty until the first refresh fills them, from the server or from the cache.
+  // Both boards are empty, and the country tab has its scene title, until the first refresh ends.
   ShowSelectedBoard();
-  ShowCountryName();
 
   // Away from home there is no need: every way back refreshes.
   InternetManager::InternetIsBack.Subscribe(*this, [this] {
@@ -42,8 +41,7 @@ void LeaderboardManager::Start() {
 
 Task<> LeaderboardManager::RefreshLeaderboardAsync() {
   co_await LeaderboardCountryService::SetCountryAsync();
-  co_await LeaderboardLevelService::UpdatePlayerLevel(PersistenceManager::PlayerLevel.Get(),
-                                                      cancellationToken);
+  co_await LeaderboardLevelService::UpdatePlayerLevel(PersistenceManager::PlayerLevel.Get());
   globalCardsData = co_await GetLeaderboardCardsAsync(std::string(BoardCache::kGlobal));
   localCardsData = co_await GetLeaderboardCardsAsync(GetCountry());
 

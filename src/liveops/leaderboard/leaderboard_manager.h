@@ -33,7 +33,7 @@ class LeaderboardManager : public StaticInstance<LeaderboardManager, Registratio
 
   // Refreshes may overlap; each fills the list when it ends.
   void RefreshLeaderboard() { Spawn(RefreshLeaderboardAsync()); }
-  // Puts a new nickname on the player's row and cached entries, once its upload has ended.
+  // Puts a new nickname on the player's row and cached entries.
   void SetOwnerName(const std::string& updatedName);
   // For when the stored IQ has changed.
   void RefreshOwnRow();
@@ -42,6 +42,9 @@ class LeaderboardManager : public StaticInstance<LeaderboardManager, Registratio
   void LocalClicked() { SelectTab(Region::local); }
   // "global" or "local".
   std::string GetRegion() const;
+
+  // The leaderboard's cloud traffic waits under it; it is cancelled when the screen goes.
+  CancellationToken GetCancellationToken() const { return cancellationToken; }
 
  private:
   void Start() override;

@@ -5,6 +5,7 @@
 #include "foundation/persistence_manager.h"
 #include "liveops/leaderboard/board_cache.h"
 #include "liveops/leaderboard/country_data_catalog.h"
+#include "liveops/leaderboard/leaderboard_manager.h"
 #include "platform/country/country_lookup.h"
 #include "platform/platform.h"
 #include "services/analytics/menu_events.h"
@@ -13,12 +14,19 @@
 namespace tandrel {
 namespace {
 
-Task<> UpdatePlayerLevelAsync(int level, CancellationToken token) {
-  const std::string pseudoId = co_await FirebaseManager::GetUserPseudoId();
-  FireStoreUser record = FireStoreUser::OfPlayer(pseudoId, LeaderboardCountryService::GetCountry());
-  record.currentLevel = level;
-  co_await FirebaseManager::Instance()->UpdateUserData(std::move(record), std::move(token));
+constexpr const char* kLeaderboardClosed = "the leaderboard was closed";
+
+Task<> UploadPlayerRecord(FireStoreUser record) {
+  const auto leaderboard = LeaderboardManager::Instance();
+  if (!leaderboard) throw ServiceError(kLeaderboardClosed);
+  co_await FirebaseManager::Instance()->UpdateUserData(std::move(record),
+                                                       leaderboard->GetCancellationToken());
   FirebaseManager::kFirstLoginDone.Set(1);
+}
+
+void PatchLevelForOffline(int level, std::string_view error) {
+  Log::Warning("Error updating player level... {}", error);
+  BoardCache::SetPlayerLevelForOffline(level);
 }
 
 }  // namespace
@@ -49,12 +57,23 @@ Task<> LeaderboardCountryService::SetCountryAsync() {
   }
 }
 
-Task<> LeaderboardLevelService::UpdatePlayerLevel(int level, CancellationToken token) {
+Task<FireStoreUser> LeaderboardLevelService::BuildPlayerRecord(int level) {
+  const std::string pseudoId = co_await FirebaseManager::GetUserPseudoId();
+  FireStoreUser record = FireStoreUser::OfPlayer(pseudoId, LeaderboardCountryService::GetCountry());
+  record.currentLevel = level;
+  co_return record;
+}
+
+Task<> LeaderboardLevelService::UpdatePlayerLevel(int level) {
+  FireStoreUser record = co_await BuildPlayerRecord(level);
   try {
-    co_await UpdatePlayerLevelAsync(level, std::move(token));
+    co_await UploadPlayerRecord(std::move(record));
   } catch (const std::exception& error) {
-    Log::Warning("Error updating player level... {}", error.what());
-    BoardCache::SetPlayerLevelForOffline(level);
+    PatchLevelForOffline(level, error.what());
+  } catch (const Cancelled&) {
+    // The level is not lost with the leaderboard: the caches show it at the next start.
+    PatchLevelForOffline(level, kLeaderboardClosed);
+    throw;
   }
 }
 
@@ -62,14 +81,17 @@ std::string LeaderboardNameService::GetName() {
   return PersistenceManager::UserNickName.Get();
 }
 
-Task<> LeaderboardNameService::UpdatePlayerNameAsync() {
-  Log::Info("SetNamePopup - User Nickname: {}", GetName());
-  const int level = PersistenceManager::PlayerLevel.Get();
+Task<> LeaderboardNameService::UpdatePlayerNameAsync(FireStoreUser record) {
+  Log::Info("SetNamePopup - User Nickname: {}", record.nickName);
+  const int level = record.currentLevel;
   try {
-    co_await UpdatePlayerLevelAsync(level, {});
+    co_await UploadPlayerRecord(std::move(record));
     Log::Info("Updated player level: {}", level);
   } catch (const std::exception& error) {
     Log::Error("Failed to Sync Nickname, we will try to sync later {}", error.what());
+  } catch (const Cancelled&) {
+    Log::Error("Failed to Sync Nickname, we will try to sync later {}", kLeaderboardClosed);
+    throw;
   }
 }
 

@@ -16,18 +16,27 @@ Task<> SetNamePopup::ShowBandPopup() {
 }
 
 void SetNamePopup::OnClickSubmit() {
-  const std::string name = view.nameInputField.GetText();
+  std::string name = view.nameInputField.GetText();
   if (auto problem = FindNicknameProblem(name)) return view.hint.Show(std::move(*problem));
+  Spawn(AcceptName(std::move(name)));
+}
 
+// The player sees the name from now on, whether or not the server takes it.
+Task<> SetNamePopup::AcceptName(std::string name) {
   PersistenceManager::UserNickName.Set(name);
-  Spawn(UpdatePlayerNameAsync(name));
+  if (auto leaderboard = LeaderboardManager::Instance()) leaderboard->SetOwnerName(name);
+
+  FireStoreUser record =
+      co_await LeaderboardLevelService::BuildPlayerRecord(PersistenceManager::PlayerLevel.Get());
+  Spawn(UpdatePlayerNameAsync(std::move(record)));
   FirebaseManager::SendEvent(SetNameAnalyticsEvent{name, kSeenCount.Get()});
   CloseNamePopUp();
 }
 
-// Whether or not the server has taken the name, the player sees it from now on.
-Task<> SetNamePopup::UpdatePlayerNameAsync(std::string name) {
-  co_await LeaderboardNameService::UpdatePlayerNameAsync();
+// A refresh in the meantime may have cached the board with the old name.
+Task<> SetNamePopup::UpdatePlayerNameAsync(FireStoreUser record) {
+  const std::string name = record.nickName;
+  co_await LeaderboardNameService::UpdatePlayerNameAsync(std::move(record));
   PersistenceManager::UserNickName.Set(name);
   if (auto leaderboard = LeaderboardManager::Instance()) leaderboard->SetOwnerName(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/stored_value.h"
+#include "services/documents/fire_store_user.h"
 #include "ui/base_popup.h"
 #include "ui/popups/form_hint.h"
 
@@ -27,8 +28,9 @@ class SetNamePopup : public BasePopup {
 
  private:
   void CloseNamePopUp();
-  // Uploads the player's record, then puts the name on the player's row and cached entries.
-  Task<> UpdatePlayerNameAsync(std::string name);
+  Task<> AcceptName(std::string name);
+  // Uploads the player's record, then puts its name on the player's row and cached entries again.
+  Task<> UpdatePlayerNameAsync(FireStoreUser record);
 
   View view;
 };

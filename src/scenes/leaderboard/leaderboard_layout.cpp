@@ -163,7 +163,7 @@ void BuildLeaderboard(const MainLayout& layout, Node& tab) {
   Panel& marker = AddCard(strip, At(Anchor::Left, {kGlobalX, 0}, kTabSize), kWhite, kFullyRound);
   marker.style.lip = Theme::kLip / 2;
   const TabWidget global = AddTab(strip, "global", "Global", kGlobalX, true);
-  const TabWidget local = AddTab(strip, "local", "", kLocalX, false);
+  const TabWidget local = AddTab(strip, "local", "Country", kLocalX, false);
 
   auto& manager = AddManager<LeaderboardManager>(
       layout.managers,
