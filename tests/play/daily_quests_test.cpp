@@ -22,14 +22,16 @@ constexpr const char* kStage = "DailyQuestStageIndex";
 // The end of the day on which every scenario begins.
 const DateTime kUtcMidnight(2027, 3, 6);
 
-// Stage n asks for n levels, n first tries and one minute.
+// Stage n asks for n levels, n first tries and one minute. Its tasks are named by their type and n.
 nlohmann::json ShortStages() {
-  const auto task = [](const char* type, int target, const char* ring) {
-    return nlohmann::json{
-        {"task_type", type}, {"task_name", type}, {"target", target}, {"circle_position", ring}};
-  };
   nlohmann::json table;
   for (int n = 1; n <= 5; ++n) {
+    const auto task = [n](const std::string& type, int target, const char* ring) {
+      return nlohmann::json{{"task_type", type},
+                            {"task_name", type + " " + std::to_string(n)},
+                            {"target", target},
+                            {"circle_position", ring}};
+    };
     table["stages"][n - 1]["tasks"] = {task("play_minutes", 1, "inner"), task("first_win", n, "middle"),
                                        task("complete_levels", n, "outer")};
   }
@@ -129,7 +131,8 @@ TEST_P(QuestDays, ACompletedDayRaisesTheIqAndTheStageAndAMissedOneLowersTheStage
   game.Away(24h);
   game.Wait(1.1s);
   EXPECT_EQ(game.Store().GetInt(kStage), 1);
-  EXPECT_THAT(ListTexts(game), IsSupersetOf({"IQ 101", "IQ 101 > IQ 102", "1/2"}));
+  // Only the names are taken afresh when the list opens.
+  EXPECT_THAT(ListTexts(game), IsSupersetOf({"IQ 101", "IQ 101 > IQ 102", "1/2", "complete_levels 1"}));
   EXPECT_EQ(LitBrain(), "12");
   EXPECT_EQ(RingFill("outer"), outerFill);
 
@@ -256,22 +259,23 @@ TEST(QuestWidget, ComesHomeAsItWasLeftAndThenCatchesUpBeforeInputReturns) {
   QuitLevel(game);
 
   game.WaitUntil([&] { return game.Look().HasText("Daily Quests"); });
-  const auto total = [] { return RingFill("outer") + RingFill("middle") + RingFill("inner") + BarFill(); };
+  constexpr float kBarFill = 154.0f / 178;
+  const auto rings = [] { return RingFill("outer") + RingFill("middle") + RingFill("inner"); };
   const auto onScreen = [](std::string_view part) {
     const Node& node = WidgetPart(part);
     return node.WorldTransform().Bounds(node.LocalRect());
   };
   float shown = 0;
-  float widestPill = 0;
   game.WaitUntil([&] {
-    EXPECT_THAT(total() - shown, testing::AllOf(testing::Ge(0), testing::Le(0.1f)));
-    shown = total();
-    // As its bar moves, the pill swells, and stays clear of the button beside it.
-    widestPill = std::max(widestPill, onScreen("IqPill").Width());
+    EXPECT_THAT(rings() - shown, testing::AllOf(testing::Ge(0), testing::Le(0.1f)));
+    shown = rings();
+    // The card is drawn with the bar where the day has brought it, so the bar does not move and its pill
+    // does not swell.
+    EXPECT_THAT(BarFill(), testing::AnyOf(testing::FloatEq(0), testing::FloatEq(kBarFill)));
+    EXPECT_FLOAT_EQ(onScreen("IqPill").Width(), WidgetPart("IqPill").Width());
     EXPECT_TRUE(onScreen("IqPill").Intersection(onScreen("quests")).IsEmpty());
     return game.Look().input;
   });
-  EXPECT_GT(widestPill, WidgetPart("IqPill").Width() * 1.1f);
 
   for (const bool isRestarted : {false, true}) {
     if (isRestarted) game.Restart();
@@ -279,7 +283,7 @@ TEST(QuestWidget, ComesHomeAsItWasLeftAndThenCatchesUpBeforeInputReturns) {
     EXPECT_EQ(RingFill("outer"), 1);
     EXPECT_FLOAT_EQ(WidgetPart("outer").Find("RotationHolder")->Rotation(), -144);
     EXPECT_FLOAT_EQ(RingFill("middle"), 35.0f / 59);
-    EXPECT_FLOAT_EQ(BarFill(), 154.0f / 178);
+    EXPECT_FLOAT_EQ(BarFill(), kBarFill);
     EXPECT_EQ(LitBrain(), "12345");
   }
 }
@@ -306,7 +310,7 @@ TEST(QuestWidget, ATouchAnywhereClosesTheListOnceItIsOpen) {
   Game game(OnStage(1));
   const auto isOpenAfterAWhile = [&] {
     game.Wait(0.6s);
-    return game.Look().HasText("first_win");
+    return game.Look().HasText("first_win 1");
   };
   game.WaitAndTap("quests");
   game.TapAt({20, 1200});
@@ -327,7 +331,7 @@ TEST(QuestWidget, ATouchAnywhereClosesTheListOnceItIsOpen) {
   WaitForPlay(game);
   WinAndGoHome(game);
   EXPECT_FALSE(isOpenAfterAWhile());
-  EXPECT_THAT(ListTexts(game), Contains("first_win"));
+  EXPECT_THAT(ListTexts(game), Contains("first_win 1"));
 }
 
 }  // namespace

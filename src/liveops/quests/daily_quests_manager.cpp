@@ -1,6 +1,7 @@
 #include "liveops/quests/daily_quests_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "foundation/persistence_manager.h"
@@ -87,12 +88,15 @@ bool DailyQuestsManager::AreDailyQuestsCompleted() const {
   return std::ranges::all_of(dailyQuests, &BaseDailyQuest::IsCompleted);
 }
 
-double DailyQuestsManager::GetTotalProgressPercentage(int (BaseDailyQuest::*value)() const) const {
-  double sum = 0;
+float DailyQuestsManager::GetTotalProgressPercentage() const {
+  constexpr int kShares = 3;
+  float sum = 0;
   for (const BaseDailyQuest* quest : dailyQuests) {
-    sum += std::clamp(100.0 * (quest->*value)() / quest->TargetValue(), 0.0, 100.0);
+    const int target = quest->TargetValue();
+    sum += static_cast<float>(std::clamp(quest->CurrentValue(), 0, target)) /
+           static_cast<float>(std::int64_t{target} * kShares);
   }
-  return sum / static_cast<double>(dailyQuests.size());
+  return sum * 100;
 }
 
 void DailyQuestsManager::TrySendDailyQuestsCompletedEvent() const {
@@ -104,6 +108,10 @@ void DailyQuestsManager::TrySendDailyQuestsCompletedEvent() const {
 
 DailyQuestsManager& Quests() {
   return *DailyQuestsManager::Instance();
+}
+
+BaseDailyQuest* QuestOfRing(std::size_t ring) {
+  return Quests().GetQuestByCirclePosition(kCirclePositions.at(ring));
 }
 
 }  // namespace tandrel

@@ -31,8 +31,7 @@ class DailyQuestsManager : public Singleton<DailyQuestsManager> {
   BaseDailyQuest* GetQuestByCirclePosition(std::string_view circlePosition);
   bool AreDailyQuestsCompleted() const;
   // From 0 to 100, of which each quest gives up to a third.
-  double GetTotalProgressPercentage(int (BaseDailyQuest::*value)()
-                                        const = &BaseDailyQuest::CurrentValue) const;
+  float GetTotalProgressPercentage() const;
 
   // Once a stage, when its last quest is completed.
   void TrySendDailyQuestsCompletedEvent() const;
@@ -51,5 +50,9 @@ class DailyQuestsManager : public Singleton<DailyQuestsManager> {
 
 // That of the running scene. Throws `EmptyReference` in a scene without one.
 DailyQuestsManager& Quests();
+
+// The quest of the outer (0), the middle or the inner ring. None only when the game's own quest data is
+// missing.
+BaseDailyQuest* QuestOfRing(std::size_t ring);
 
 }  // namespace tandrel

@@ -27,19 +27,13 @@ constexpr std::int64_t kIqBeforeFirstStage = 99;
 // Input is blocked during the wait, so it must end even if the home entry has failed.
 constexpr Seconds kLongestWaitForDraw = 1s;
 
-// None only when the game's own quest data is missing.
-BaseDailyQuest* QuestOfRing(std::size_t ring) {
-  return Quests().GetQuestByCirclePosition(kCirclePositions.at(ring));
-}
-
-float IqBarFill(double percentage) {
+float IqBarFill(float percentage) {
   return static_cast<float>(std::floor(percentage * kIqBarSteps / 100) / kIqBarSteps);
 }
 
 }  // namespace
 
 void DailyQuestsUI::InitCircles() {
-  view.iqSlider.SetValue(IqBarFill(Quests().GetTotalProgressPercentage(&BaseDailyQuest::LastValue)));
   for (std::size_t ring = 0; ring < view.rings.size(); ++ring) {
     if (BaseDailyQuest* quest = QuestOfRing(ring)) {
       view.rings[ring]->Draw(CalculateTargetCircleFrame(quest->LastValue(), quest->TargetValue()));
@@ -48,6 +42,8 @@ void DailyQuestsUI::InitCircles() {
   }
   DrawBrain(CurrentBrainPartIndex.Get());
   SetTexts();
+  // Already where the day's progress has brought it, so that only a bar not yet drawn moves.
+  view.iqSlider.SetValue(IqBarFill(Quests().GetTotalProgressPercentage()));
   isDrawn = true;
 }
 
@@ -64,6 +60,10 @@ void DailyQuestsUI::SetTexts() {
   }
   const std::int64_t stageIq = kIqBeforeFirstStage + PersistenceManager::DailyQuestStageIndex.Get();
   view.currentIqText.SetText(fmt::format("IQ {} > IQ {}", stageIq, stageIq + 1));
+  ShowIq();
+}
+
+void DailyQuestsUI::ShowIq() {
   view.iqText.SetText(fmt::format("IQ {}", PersistenceManager::PlayerIQ.Get()));
 }
 
@@ -71,7 +71,9 @@ void DailyQuestsUI::DrawBrain(int litParts) {
   const bool isComplete = litParts >= std::ssize(view.brainParts);
   view.completedBrain.SetActive(isComplete);
   for (int part = 0; part < std::ssize(view.brainParts); ++part) {
-    view.brainParts[part]->SetActive(!isComplete && part < litParts);
+    Node& node = *view.brainParts[part];
+    node.SetActive(!isComplete && part < litParts);
+    node.SetScale(1);
   }
 }
 
@@ -106,11 +108,13 @@ Task<> DailyQuestsUI::AnimateDailyQuests() {
 }
 
 Task<> DailyQuestsUI::AnimateIQBar() {
+  ShowIq();
   const float fill = IqBarFill(Quests().GetTotalProgressPercentage());
   if (std::abs(fill - view.iqSlider.Value()) * kIqBarSteps < 0.5f) co_return;
   co_await Sequence()
       .Then(Scale(view.iqSliderHolder, kIqSliderSwell, 0.1s))
       .Then(Slide(view.iqSlider, fill, 0.4s, Ease::OutSine))
+      .Call([this] { ShowIq(); })
       .Then(Scale(view.iqSliderHolder, 0.9f, 0.1s))
       .Then(Scale(view.iqSliderHolder, 1, 0.1s));
 }

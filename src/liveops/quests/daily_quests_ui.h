@@ -51,6 +51,7 @@ class DailyQuestsUI : public Singleton<DailyQuestsUI> {
 
   auto MarkAsPlaying();
   void SetTexts();
+  void ShowIq();
   void DrawBrain(int litParts);
   Task<> AnimateIQBar();
   Task<> AnimateBrain();

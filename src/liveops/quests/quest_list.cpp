@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "liveops/quests/base_daily_quest.h"
+#include "liveops/quests/daily_quests_manager.h"
 
 namespace tandrel {
 namespace {
@@ -29,13 +30,18 @@ constexpr std::array<RowTiming, 3> kRowTimings{
 
 void QuestList::SetRow(std::size_t index, const BaseDailyQuest& quest) {
   const Row& row = view.rows.at(index);
-  row.icon.sprite = view.questIcons.at(quest.GetQuestName());
   row.questText.SetText(quest.Content());
   row.progressText.SetText(fmt::format("{}/{}", quest.CurrentValue(), quest.TargetValue()));
-  row.doneMark.SetActive(quest.CurrentValue() >= quest.TargetValue());
+}
+
+void QuestList::SetQuestNames() {
+  for (std::size_t ring = 0; ring < view.rows.size(); ++ring) {
+    if (const BaseDailyQuest* quest = QuestOfRing(ring)) view.rows[ring].questText.SetText(quest->Content());
+  }
 }
 
 void QuestList::OnClickDailyQuestsButton() {
+  SetQuestNames();
   if (view.questsHolder.GetNode().IsActive()) {
     Close();
   } else if (!hasTouchClosedList) {

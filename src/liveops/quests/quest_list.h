@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <string_view>
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
@@ -20,18 +18,14 @@ class QuestList : public Component {
  public:
   struct Row {
     CanvasGroup& holder;
-    Image& icon;
     Text& questText;
     Text& progressText;
-    Node& doneMark;
     float restY;
   };
   struct View {
     CanvasGroup& questsHolder;
     // Those of the outer, the middle and the inner ring.
     std::array<Row, 3> rows;
-    // By the quest's name.
-    std::map<std::string_view, Sprite> questIcons;
     Button& dailySummaryButton;
     Image& infoButtonImage;
     Sprite infoButtonSprite;
@@ -40,7 +34,9 @@ class QuestList : public Component {
 
   explicit QuestList(View view) : view(std::move(view)) {}
 
+  // The quest's name and its count.
   void SetRow(std::size_t index, const BaseDailyQuest& quest);
+  // Names the rows afresh, and opens or closes the list.
   void OnClickDailyQuestsButton();
 
  private:
@@ -48,6 +44,7 @@ class QuestList : public Component {
   void OnDisable() override { Hide(); }
   void Update() override;
 
+  void SetQuestNames();
   void Open();
   void Close();
   void Hide();

@@ -102,19 +102,12 @@ QuestList::Row AddRow(Node& rows, std::size_t index) {
                  PanelStyle{.radius = Theme::kRadius, .lip = 8, .lipShade = 0.94f});
   Node& face = row.AddChild("Face", Fill(0, 0, 0, 8));
 
-  const float badgeSize = std::min(face.Height() - 16, 104.0f);
-  Node& badge = AddPanel(face, At(Anchor::Left, {66, 0}, Vec2{badgeSize}), kWhite, kFullyRound).GetNode();
-  badge.AddChild("Rim", Fill()).Add<Arc>(color, 8);
   Node& count = AddPanel(face, At(Anchor::Right, {-84, 0}, {132, 68}), kWhite, kFullyRound).GetNode();
-  return {
-      .holder = row.Add<CanvasGroup>(),
-      .icon = AddImage(badge, Fill(badgeSize * 0.16f), ""),
-      .questText = AddText(face, Fill(132, 8, 158, 8), "", Theme::kInk,
-                           {.size = Theme::kSmallText, .align = TextAlign::Left, .wrap = true}),
-      .progressText = AddText(count, Fill(14, 0, 14, 0), "", Theme::kInk, Theme::kSmallText),
-      .doneMark = AddImage(badge, At(Anchor::BottomRight, {-10, 16}, Vec2{badgeSize * 0.48f}), "check_badge")
-                      .GetNode(),
-      .restY = restY};
+  return {.holder = row.Add<CanvasGroup>(),
+          .questText = AddText(face, Fill(36, 8, 158, 8), "", Theme::kInk,
+                               {.size = Theme::kSmallText, .align = TextAlign::Left, .wrap = true}),
+          .progressText = AddText(count, Fill(14, 0, 14, 0), "", Theme::kInk, Theme::kSmallText),
+          .restY = restY};
 }
 
 struct ListWidget {
@@ -142,9 +135,6 @@ ListWidget AddList(Node& widget) {
   auto& list = widget.Add<QuestList>(QuestList::View{
       .questsHolder = sheet.Add<CanvasGroup>(),
       .rows = {AddRow(rows, 0), AddRow(rows, 1), AddRow(rows, 2)},
-      .questIcons = {{kCompleteLevelsTask, Sprite::Art("quest_levels")},
-                     {kFirstWinTask, Sprite::Art("quest_first_try")},
-                     {kPlayMinutesTask, Sprite::Art("quest_time")}},
       .dailySummaryButton = button.button,
       .infoButtonImage = AddImage(button.face, Fill(20), ""),
       .infoButtonSprite = Sprite::Art("icon_info"),
