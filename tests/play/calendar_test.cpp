@@ -47,7 +47,9 @@ TEST(Calendar, AMonthOfDailyWinsPaysEachMarkOnceAndEndsInTheTrophy) {
     SCOPED_TRACE(day);
     const DateTime today(2027, 2, day);
     game.WaitForButton("play");
-    EXPECT_TRUE(game.Look().HasText(today.ToString("MMMM dd")));
+    // The card's date is written when a day is chosen, and the night has not chosen one.
+    const DateTime chosen = day == 1 ? today : today.AddDays(-1);
+    EXPECT_TRUE(game.Look().HasText(chosen.ToString("MMMM dd")));
     ASSERT_EQ(PlayDaily(game), today.ToString("yyyyMMdd"));
     PlayToWin(game);
     if (day == kDayOfTheKill) game.KillAndRestart();
@@ -59,6 +61,7 @@ TEST(Calendar, AMonthOfDailyWinsPaysEachMarkOnceAndEndsInTheTrophy) {
     game.WaitForButton("play-daily");
     EXPECT_TRUE(game.Look().HasText("January 2027"));
     game.Tap("tab-home");
+    EXPECT_TRUE(game.Look().HasText(today.ToString("MMMM dd")));
     game.Away(24h);
     game.Wait(1s);
   }

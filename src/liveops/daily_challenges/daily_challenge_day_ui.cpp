@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/effects/particle_effect.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -73,9 +72,9 @@ Tween DailyChallengeDayUI::ShowForWin() {
   stamp = Sequence()
               .Then(Fade(view.title, 1, kFadeTime, Ease::Linear))
               .Then(Fade(view.circle, 1, 0.5s, Ease::Linear))
+              .With(Fade(view.activeBg, 1, kFadeTime, Ease::Linear))
               .Then(Fade(view.check, 1, kFadeTime, Ease::Linear))
               .With(Scale(tick, 1.5f, 0.2s, Ease::Linear))
-              .Call([this] { view.sparkles.Play(); })
               .Then(Scale(tick, 1, 0.2s, Ease::OutBack));
   return CalendarTween(stamp);
 }

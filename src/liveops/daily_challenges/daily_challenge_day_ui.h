@@ -8,7 +8,6 @@ namespace tandrel {
 
 class Button;
 class Graphic;
-class ParticleEffect;
 class Text;
 
 enum class DailyChallengeDayState {
@@ -36,7 +35,6 @@ class DailyChallengeDayUI : public Component {
     // The stamp of a won day.
     Graphic& circle;
     Graphic& check;
-    ParticleEffect& sparkles;
     Color activeTitleColor;
     Color passiveTitleColor;
   };

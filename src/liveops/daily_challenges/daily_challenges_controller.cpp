@@ -1,5 +1,7 @@
 #include "liveops/daily_challenges/daily_challenges_controller.h"
 
+#include <string>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -85,6 +87,10 @@ void DailyChallengesController::SelectDay(DailyChallengeDayUI& dayUi) {
   if (selectedDailyChallengeDayUI) selectedDailyChallengeDayUI->DeSelect();
   selectedDailyChallengeDayUI = dayUi;
   selectedDate = {selectedDate.Year(), selectedDate.Month(), dayUi.DayNo()};
+  // Today, whichever day is chosen.
+  const DateTime today = DateTime::Today();
+  view.homeDailyDate.SetText(today.ToString("MMMM dd"));
+  view.homeDailyDay.SetText(std::to_string(today.Day()));
 }
 
 void DailyChallengesController::SetProgress() {

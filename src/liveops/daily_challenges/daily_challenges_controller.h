@@ -30,6 +30,9 @@ class DailyChallengesController : public Singleton<DailyChallengesController> {
     // See `CellIndexOf`.
     std::vector<Ref<DailyChallengeDayUI>> dailyChallengeDayUIs;
     Node& playButton;
+    // On the home panel's card: today's date, and the day's number on its calendar page.
+    Text& homeDailyDate;
+    Text& homeDailyDay;
   };
 
   // The arrows' anchored x while the calendar is unfolded.

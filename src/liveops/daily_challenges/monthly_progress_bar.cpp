@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/effects/particle_effect.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -43,13 +42,12 @@ void MonthlyProgressBar::UpdateProgress(DateTime month, int completedCount) {
   const MonthlyTargets targets = TargetsOfMonth(month);
   const Tween fill = Slide(view.slider, MapProgressValue(targets, completedCount), kFillTime, Ease::Linear);
   if (const auto reached = TargetReachedAt(targets, completedCount)) {
-    fill.OnComplete([this, index = *reached] { Celebrate(view.marks[index]); });
+    fill.OnComplete([this, index = *reached] { FloatReward(view.marks[index]); });
   }
 }
 
-void MonthlyProgressBar::Celebrate(Mark& mark) {
+void MonthlyProgressBar::FloatReward(Mark& mark) {
   mark.checkImage.SetEnabled(true);
-  mark.celebration.Play();
 
   CanvasGroup& copy = mark.floatingRewards.Spawn(*mark.reward.GetNode().Parent());
   copy.SetAlpha(1);

@@ -9,7 +9,6 @@ namespace tandrel {
 
 class CanvasGroup;
 class Graphic;
-class ParticleEffect;
 class Slider;
 class Text;
 
@@ -22,7 +21,6 @@ class MonthlyProgressBar : public Component {
     CanvasGroup& reward;
     // Copies of `reward`.
     ObjectPool<CanvasGroup> floatingRewards;
-    ParticleEffect& celebration;
   };
   struct View {
     Slider& slider;
@@ -33,14 +31,14 @@ class MonthlyProgressBar : public Component {
 
   // At once; a fill that is under way is given up.
   void SetProgress(DateTime month, int completedCount);
-  // Fills the bar by the latest win, and celebrates the mark that it reaches.
+  // Fills the bar by the latest win, and floats up the reward of the mark that it reaches.
   void UpdateProgress(DateTime month, int completedCount);
 
   Task<> Unfold();
   void Fold();
 
  private:
-  void Celebrate(Mark& mark);
+  void FloatReward(Mark& mark);
 
   View view;
 };

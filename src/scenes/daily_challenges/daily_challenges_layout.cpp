@@ -6,7 +6,6 @@
 #include "foundation/device_service.h"
 #include "foundation/grid_layout_group_extended.h"
 #include "liveops/daily_challenges/calendar_rules.h"
-#include "liveops/daily_challenges/daily_challenge_card.h"
 #include "liveops/daily_challenges/daily_challenge_day_ui.h"
 #include "liveops/daily_challenges/daily_challenges_controller.h"
 #include "liveops/daily_challenges/monthly_progress_bar.h"
@@ -54,8 +53,7 @@ CanvasGroup& AddRewardLabel(Node& mark, int coins, bool hasTrophy) {
   return label.Add<CanvasGroup>();
 }
 
-// `confetti` celebrates the trophy; the other marks sparkle.
-MonthlyProgressBar::Mark AddMark(Node& track, int index, ParticleEffect& confetti) {
+MonthlyProgressBar::Mark AddMark(Node& track, int index) {
   const DailyChallengesTarget target = TargetsOfMonth(DateTime::Today())[index];
   const bool hasTrophy = index == kTrophyTarget;
   const Placement placement = At({target.progressValue, 0.5f}, {0, 0}, {72, 72});
@@ -70,19 +68,15 @@ MonthlyProgressBar::Mark AddMark(Node& track, int index, ParticleEffect& confett
   const Prefab<CanvasGroup> reward = [=](Node& parent) -> CanvasGroup& {
     return AddRewardLabel(parent, target.rewardCoinAmount, hasTrophy);
   };
-  return {.checkImage = check,
-          .targetText = text,
-          .reward = reward(mark),
-          .floatingRewards = ObjectPool(reward),
-          .celebration =
-              hasTrophy ? confetti : mark.AddChild("Sparkles").Add<ParticleEffect>(SparkleBurst(kWhite))};
+  return {
+      .checkImage = check, .targetText = text, .reward = reward(mark), .floatingRewards = ObjectPool(reward)};
 }
 
-MonthlyProgressBar& AddMonthlyProgressBar(Node& header, ParticleEffect& confetti) {
+MonthlyProgressBar& AddMonthlyProgressBar(Node& header) {
   Node& bar = AddPanel(header, At(Anchor::Bottom, kBarPosition, kBarSize), kWhite, kFullyRound).GetNode();
   MonthlyProgressBar::View view{.slider = AddProgressBar(bar, Fill(7), Theme::kGreen), .marks = {}};
   for (int index = 0; index < kMonthlyTargetCount; ++index) {
-    view.marks.push_back(AddMark(view.slider.GetNode(), index, confetti));
+    view.marks.push_back(AddMark(view.slider.GetNode(), index));
   }
   return bar.Add<MonthlyProgressBar>(std::move(view));
 }
@@ -118,9 +112,7 @@ Header AddHeader(Node& tab, const Metrics& metrics) {
   sky.Add<Mask>();
   Node& sun = AddSunburst(sky, At(Anchor::Top, {0, metrics.logoY}, {2000, 2000}), 0.24f);
   Node& logo = AddLogo(sky, metrics);
-  auto& confetti =
-      tab.AddChild("Confetti", At(Anchor::Top, {0, metrics.logoY})).Add<ParticleEffect>(ConfettiBurst());
-  return {header, sun.Add<CanvasGroup>(), logo, AddMonthlyProgressBar(sky, confetti)};
+  return {header, sun.Add<CanvasGroup>(), logo, AddMonthlyProgressBar(sky)};
 }
 
 ButtonWidget AddArrow(Node& row, std::string name, Vec2 anchor, float x, std::string icon) {
@@ -158,7 +150,6 @@ DailyChallengeDayUI& AddDay(Node& grid, Vec2 size) {
       .title = AddText(cell.face, Fill(0, 0, 0, kLip), "", Theme::kInk, Theme::kBodyText),
       .circle = AddImage(cell.face, stamp, "stamp_seal"),
       .check = AddImage(cell.face, stamp, "stamp_tick"),
-      .sparkles = cell.node.AddChild("Sparkles").Add<ParticleEffect>(SparkleBurst()),
       .activeTitleColor = Theme::kInk,
       .passiveTitleColor = Theme::kFaintInk,
   });
@@ -186,7 +177,13 @@ ButtonWidget AddPlayButton(Node& parent, const Placement& placement, const HomeL
   return play;
 }
 
-void BuildCalendar(const MainLayout& layout, const HomeLayout& home) {
+// Written by the calendar.
+struct CardTexts {
+  Text& homeDailyDate;
+  Text& homeDailyDay;
+};
+
+void BuildCalendar(const MainLayout& layout, const HomeLayout& home, const CardTexts& card) {
   const Metrics& metrics = DeviceService::IsLongDevice() ? kTallScreen : kShortScreen;
   Node& tab = home.calendarTab;
   const float playButtonTop = metrics.playButtonY + metrics.playButtonSize.y / 2;
@@ -223,29 +220,29 @@ void BuildCalendar(const MainLayout& layout, const HomeLayout& home) {
           .calendarCanvasGroup = grid.Add<CanvasGroup>(),
           .dailyChallengeDayUIs = std::move(days),
           .playButton = play.node,
+          .homeDailyDate = card.homeDailyDate,
+          .homeDailyDay = card.homeDailyDay,
       });
   previous.OnClick(controller, &DailyChallengesController::ShowPreviousMonth);
   next.OnClick(controller, &DailyChallengesController::ShowNextMonth);
 }
 
-void BuildCard(const HomeLayout& home) {
+CardTexts BuildCard(const HomeLayout& home) {
   Node& face = AddCard(home.dailyChallengesCard, Fill(), Theme::kSoftBlue).GetNode();
   AddLightText(face, Across(Anchor::Top, -58, 70, 24), kTitle, 50);
   AddImage(face, At(Anchor::Top, {0, -182}, {300, 300}), "glow", kWhite.WithAlpha(0.5f));
   Node& page = AddImage(face, At(Anchor::Top, {0, -180}, {164, 164}), "calendar").GetNode();
   AddPlayButton(face, At(Anchor::Bottom, {0, 80}, {280, 92}), home);
-  face.Add<DailyChallengeCard>(DailyChallengeCard::View{
+  return {
       .homeDailyDate = AddLightText(face, Across(Anchor::Top, -290, 52, 24), "", Theme::kSmallText),
-      .dayNo = AddText(page, Centered({0, -21}, {120, 90}), "", Theme::kInk, Theme::kHeadingText + 6),
-      .stamp = AddImage(page, Centered({0, -22}, {84, 84}), "stamp").GetNode(),
-  });
+      .homeDailyDay = AddText(page, Centered({0, -21}, {120, 90}), "", Theme::kInk, Theme::kHeadingText + 6),
+  };
 }
 
 }  // namespace
 
 void BuildDailyChallenges(const MainLayout& layout, const HomeLayout& home) {
-  BuildCalendar(layout, home);
-  BuildCard(home);
+  BuildCalendar(layout, home, BuildCard(home));
 }
 
 }  // namespace tandrel
