@@ -33,6 +33,8 @@ void QuestRing::Draw(int frameIndex) {
 
 Task<> QuestRing::AnimateCircle(int targetIndex) {
   Node& ring = GetNode();
+  // Straight, should an earlier wobble have been cut short.
+  ring.SetRotation(0);
   const bool hasGrown = lastFrameIndex < targetIndex;
   while (lastFrameIndex < std::min(targetIndex, kRingFrames)) {
     co_await Delay(kFrameTime);
