@@ -89,6 +89,8 @@ TEST_F(StartUpTest, ATestersDeviceGetsOneConsoleAndTheSandbox) {
             R"({"authorized_devices": [{"id": "other"}, {"id": " test-device "}, {"id": "test-device"}]})");
   StartUp();
   EXPECT_THAT(engine.Scenes().Everything().GetAll<DebugConsole>(), SizeIs(1));
+  // One line for each entry that names the device, and no other line with its id.
+  EXPECT_THAT(log.Lines(LogType::Log), Contains(testing::HasSubstr("test-device")).Times(2));
   EXPECT_EQ(Content("analytics_user.json")["test_user"], "true");
   const auto session = Records("attribution.jsonl").at(0);
   EXPECT_EQ(session["environment"], "sandbox");

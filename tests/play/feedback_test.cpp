@@ -44,10 +44,15 @@ void Rate(Game& game, int stars) {
   game.Tap("submit");
 }
 
+bool IsFeedbackFormOpen(Game& game) {
+  return game.Look().HasPopup("RateUsMessagePopup");
+}
+
 // Until the feedback form has dropped in.
 void RatePoorly(Game& game, int stars) {
   Rate(game, stars);
-  for (int frame = 0; frame < 70; ++frame, game.RunFrames()) ASSERT_FALSE(game.Look().HasButton("next"));
+  game.WaitUntil([&] { return IsFeedbackFormOpen(game); });
+  game.Wait(0.7s);
 }
 
 void Write(Game& game, const char* field, std::string text) {
@@ -108,6 +113,24 @@ TEST(RatingPrompt, APoorRatingLeadsToFeedbackThatIsKeptInTheOutboxWithItsMarkupE
   EXPECT_EQ(game.Events("feedback_action").at(0)["action"], "submit");
   EXPECT_THAT(game.Recorded().links, IsEmpty());
   PlayOn(game);
+}
+
+// The form comes a moment after the prompt has gone, and the next level may be begun in between.
+TEST(RatingPrompt, ALevelBegunBeforeTheFeedbackFormArrivesWaitsForItAndThenPlays) {
+  Game game(PlayerAt(11));
+  WinLevel(game);
+  game.WaitForButton("star-2");
+  game.Wait(5s);
+  Rate(game, 2);
+  game.RunFrames();
+  ASSERT_FALSE(IsFeedbackFormOpen(game));
+  game.Tap("next");
+  game.WaitUntil([&] { return IsFeedbackFormOpen(game); });
+  game.Wait(3s);
+  EXPECT_EQ(game.Look().state, "Stop");
+  game.Tap("close");
+  WaitForPlay(game);
+  EXPECT_TRUE(game.Look().HasText("Level 12"));
 }
 
 TEST(RatingPrompt, FeedbackIsPostedWithEveryLogAndARefusalIsOnlyLogged) {

@@ -126,5 +126,31 @@ TEST(Reminders, WithoutANotificationServiceTheGameLogsItAndGoesOn) {
   WaitForPlay(game);
 }
 
+// Refuses everything it is asked.
+struct BrokenNotifications : Notifications {
+  void RegisterChannel(const NotificationChannel& /*channel*/) override {
+    throw std::runtime_error("no channel");
+  }
+  void Send(const Notification& /*notification*/) override { throw std::runtime_error("no channel"); }
+  void CancelAll() override { throw std::runtime_error("nothing to cancel"); }
+  std::optional<Notification> OpeningNotification() override { return std::nullopt; }
+};
+
+TEST(Reminders, ABrokenServiceIsLoggedForEachNotificationAndIgnoredWhenCancelling) {
+  Scenario scenario = AtLevel(3);
+  scenario.replaceProviders = [](Platform& platform) {
+    Install<BrokenNotifications>(platform.notifications);
+  };
+  Game game(scenario);
+  EnterLevel(game);
+  game.Away(2h);
+  EXPECT_THAT(game.log.Lines(LogType::Log),
+              Contains("TANDREL: Error ScheduleNotification(): no channel").Times(7));
+  for (const LogType type : {LogType::Log, LogType::Warning, LogType::Error}) {
+    EXPECT_THAT(game.log.Lines(type), testing::Not(Contains(HasSubstr("cancel")))) << static_cast<int>(type);
+  }
+  WaitForPlay(game);
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -39,12 +39,6 @@ void TextWithAnimationCurveController::AnimateTexts() {
   for (const Title& title : texts) StartRoutine(AnimateText(title));
 }
 
-void TextWithAnimationCurveController::OnEnable() {
-  for (const Title& title : texts) {
-    if (title) title->ResetAllCharScales();
-  }
-}
-
 // The count is read after the first wait, by when even a controller that was only just shown has started.
 Task<> TextWithAnimationCurveController::AnimateText(Title title) {
   co_await NextFrame();

@@ -19,8 +19,6 @@ class TextWithAnimationCurveController : public Component {
 
  private:
   void Start() override { Initialize(); }
-  // Hiding may have cut a pop short.
-  void OnEnable() override;
   Task<> AnimateText(Title title);
 
   std::vector<Title> texts;

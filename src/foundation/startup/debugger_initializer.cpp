@@ -4,7 +4,6 @@
 #include "foundation/persistence_manager.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics.h"
-#include "platform/device.h"
 #include "platform/platform.h"
 #include "services/firebase_manager.h"
 
@@ -17,13 +16,11 @@ void DebuggerInitializer::Start() {
 Task<> DebuggerInitializer::CheckDevice() {
   co_await FirebaseManager::RemoteConfigReady();
   if (PersistenceManager::MarketingMode.Get() == 1) Platform::Current().ads->ShowMediationDebugger();
-  // This is where a tester finds the id to be listed under.
-  Log::Info("Device id: {}", Platform::Current().device->Facts().uniqueId);
   for (const AuthorizedDevice& device : FirebaseManager::Instance()->RemoteConfig().authorizedDevices) {
     if (!device.IsThisDevice()) continue;
     Platform::Current().analytics->SetUserProperty("test_user", "true");
-    startConsole();
     Log::Info("Authorized device {} of {}", device.id, device.owner);
+    startConsole();
   }
 }
 

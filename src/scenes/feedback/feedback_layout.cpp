@@ -40,9 +40,8 @@ void BuildRateUsPopup(Node& popupRoot) {
   AddText(frame.content, At(Anchor::Top, {124, -140}, {660, 170}), "Tap a star to tell us\nhow we are doing!",
           Theme::kMutedInk, {.size = Theme::kBodyText + 8, .align = TextAlign::Left, .wrap = true});
 
-  Node& controls = frame.content.AddChild("controls", Fill());
   Node& tray =
-      AddCard(controls, At(Anchor::Top, {0, -390}, {984, 236}), kWhite, Theme::kLargeRadius).GetNode();
+      AddCard(frame.content, At(Anchor::Top, {0, -390}, {984, 236}), kWhite, Theme::kLargeRadius).GetNode();
   std::vector<ButtonWidget> buttons;
   std::vector<Ref<Image>> stars;
   for (int i = 0; i < RateUsPopup::kStars; ++i) {
@@ -51,13 +50,12 @@ void BuildRateUsPopup(Node& popupRoot) {
         AddBareButton(tray, "star-" + std::to_string(i + 1), Centered(position, Vec2{kStarPitch})));
     stars.emplace_back(AddImage(buttons.back().face, Fill(10), "rate_star_empty"));
   }
-  const auto submit = AddTextButton(controls, "submit", kSubmitButton, Theme::kGreen, "Submit");
+  const auto submit = AddTextButton(frame.content, "submit", kSubmitButton, Theme::kGreen, "Submit");
 
   auto& popup =
       frame.Add<RateUsPopup>(RateUsPopup::View{.star = "star",
                                                .defaultStar = "rate_star_empty",
                                                .stars = std::move(stars),
-                                               .controls = controls.Add<CanvasGroup>(),
                                                .hint = AddHint(frame.content, At(Anchor::Bottom, {0, 272}))},
                              kRateUsLevels);
   constexpr std::array kRatings{&RateUsPopup::OneStar, &RateUsPopup::TwoStar, &RateUsPopup::ThreeStar,

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "foundation/event_system_controller.h"
 #include "foundation/reference_holder.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -20,13 +19,9 @@ namespace {
 
 constexpr StoredInt kHasRated{"HasRated"};
 constexpr const char* kStorePage = "market://details?id=com.tandrel";
-constexpr float kDimmedControls = 0.35f;
 
 Task<> SwitchToFeedbackForm() {
-  // A level begun in this gap would be stopped by the form, and never resumed.
-  InputBlock block;
   co_await Delay(300ms);
-  block.Release();
   co_await ReferenceHolder::UIManager->ShowBandPopup<RateUsMessagePopup>();
 }
 
@@ -41,29 +36,14 @@ bool RateUsPopup::CheckAndShowRateUs(int currentLevel) {
 }
 
 Task<> RateUsPopup::ShowPopup() {
-  StartRoutine(DimControlsWhileInputIsBlocked());
   co_await BasePopup::ShowPopup();
   ReferenceHolder::UIManager->SetActiveBannerHidePanel(false, true);
-}
-
-// The win plays on behind the prompt, and no tap counts until it is over.
-Task<> RateUsPopup::DimControlsWhileInputIsBlocked() {
-  view.controls.SetAlpha(kDimmedControls);
-  co_await NextFrame();
-  co_await WaitUntil(EventSystemController::IsEnabled);
-  Fade(view.controls, 1, 0.2s);
 }
 
 void RateUsPopup::ChooseStars(StarCount count) {
   SetStars(count);
   kHasRated.Set(1);
   eventAction = static_cast<RateUsAction>(count);
-
-  for (int i = 0; i < static_cast<int>(count); ++i) {
-    Node& star = view.stars[i]->GetNode();
-    CompleteTweens(star);
-    Scale(star, 1, 0.3s, Ease::OutBack).From(0.6f);
-  }
 }
 
 void RateUsPopup::SetStars(StarCount count) {

@@ -24,8 +24,6 @@ class RateUsPopup : public BasePopup {
     std::string defaultStar;
     // From left to right.
     std::vector<Ref<Image>> stars;
-    // Holds the stars and the submit button.
-    CanvasGroup& controls;
     FormHint hint;
   };
 
@@ -46,7 +44,6 @@ class RateUsPopup : public BasePopup {
   void OnClickCloseButton() override { CloseRateUsPopUp(); }
 
  private:
-  Task<> DimControlsWhileInputIsBlocked();
   void ChooseStars(StarCount count);
   void SetStars(StarCount count);
   void ZeroStar() { SetStars(StarCount::zero); }
