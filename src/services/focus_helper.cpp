@@ -31,7 +31,7 @@ void FocusHelper::OnApplicationFocus(bool hasFocus) {
 }
 
 void FocusHelper::CheckAppOpenAd() const {
-  if (!AdsManager::Find() || !ReferenceHolder::UIManager || *AdsManager::isAdDisplaying) return;
+  if (!AdsManager::Instance() || !ReferenceHolder::UIManager || *AdsManager::isAdDisplaying) return;
   // Coming back from one ad never opens another.
   if (std::exchange(*AdsManager::isComingFromAds, false)) return;
   VideoAdsController::Instance()->IsAppOpenAllowed(Seconds(DateTime::UtcNow() - focusOutTime).count());
