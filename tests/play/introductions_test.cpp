@@ -125,15 +125,24 @@ TEST(Introduction, AnInterruptedCategoryNameCountsAsSeen) {
   }
 }
 
-TEST(Introduction, ADailyLevelsClockWaitsForTheCategoryName) {
+TEST(Introduction, ADailyLevelsClockStandsOnlyWhileTheCategoryNameStopsPlay) {
   Game game(Unseen(AtLevel(5), {kInfoFlag}));
   EnterDailyLevel(game);
   LinkAPair(game);
-  const int seconds = GamePlayScreen::Instance()->DailyRemainingTime();
+  const int seconds = SecondsLeft();
+  game.WaitUntil(FTUEManager::IsWaitingForTap);
+  game.Wait(5s);
+  EXPECT_EQ(game.Look().state, "Stop");
+  EXPECT_EQ(SecondsLeft(), seconds);
+
+  // The second phase gives play back for the hold that it teaches, and the clock runs with it.
   TapToContinue(game);
+  WaitForPlay(game);
+  const int resumed = SecondsLeft();
   game.Wait(10s);
+  ASSERT_TRUE(FTUEManager::IsIntroducing());
   EXPECT_EQ(game.Look().state, "Play");
-  EXPECT_EQ(GamePlayScreen::Instance()->DailyRemainingTime(), seconds);
+  EXPECT_NEAR(SecondsLeft(), resumed - 10, 1);
 }
 
 TEST(Introduction, Level31WaitsForTheWordBankAndComesBeforeTheCategoryName) {

@@ -19,7 +19,6 @@
 #include "puzzle/content/level_data.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
-#include "puzzle/tutorial/ftue_manager.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/top_bar_ui.h"
 #include "ui/ui_manager.h"
@@ -33,9 +32,8 @@ constexpr float kNoticeFontSize = 40;
 // A board of this many rows needs the buttons lower on a short screen.
 constexpr int kCrowdedRows = 8;
 
-// An introduction resumes play for the move that it teaches, but the clock waits for it.
 bool IsOnTheClock() {
-  return CurrentGame().State() == GameState::Play && !FTUEManager::IsIntroducing();
+  return CurrentGame().State() == GameState::Play;
 }
 
 Node& BannerBackground() {
