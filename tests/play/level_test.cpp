@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <optional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_tree.h"
@@ -16,6 +19,7 @@
 #include "puzzle/link/link_ui.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -204,6 +208,50 @@ TEST(Level, TheBoardFitsBetweenThePillAndTheButtons) {
     EXPECT_NEAR(topLeft.x + bottomRight.x, 1080, 1);
     EXPECT_GT(topLeft.y, 620) << height;
     EXPECT_LT(bottomRight.y, game.Look().FindButton("hint")->position.y - 140) << height;
+  }
+}
+
+TEST(Level, OnlyTheShuffleAndTheHintComeUpFromBelowWhenANormalLevelStarts) {
+  struct Case {
+    std::string_view entry;
+    std::vector<std::string> bank;
+    // How far below where it rests the word bank starts and ends (a daily level's bank is the shipped one's),
+    // and how far below its resting place the banner's strip comes from.
+    float wordBankStart;
+    std::optional<float> wordBankEnd;
+    float bannerStart;
+  };
+  const std::vector<std::string> bank{"27_1", "27_2"};
+  for (const Case& expected : {Case{"play", bank, 0, 0, 10}, Case{"play", {}, 0, 500, 10},
+                               Case{"play-daily", bank, 600, std::nullopt, 600}}) {
+    Game game(OnBoard({"35_1 35_2 35_3", "44_1 44_2 44_3"}, expected.bank, 5));
+    game.WaitForButton(expected.entry);
+    const GamePlayScreen::View& view = GamePlayScreen::Instance()->view;
+    const std::array<const Node*, 4> nodes{&view.boosterShuffleButton.GetNode(), &view.inventory.GetNode(),
+                                           &view.boosterHintButton.GetNode(),
+                                           &ReferenceHolder::UIManager->BannerBackground()};
+    game.Tap(expected.entry);
+    // The board is built, and the bottom buttons placed, a frame into the entry.
+    game.WaitUntil([&] { return !game.Look().tiles.empty(); });
+    const float wordBankStart = nodes[1]->AnchoredPosition().y;
+    std::array<float, 4> lowest{};
+    lowest.fill(1e6f);
+    for (int frame = 0; frame < 120; ++frame) {
+      for (std::size_t i = 0; i < nodes.size(); ++i)
+        lowest[i] = std::min(lowest[i], nodes[i]->AnchoredPosition().y);
+      game.RunFrames();
+    }
+    WaitForPlay(game);
+    const float rest = nodes[0]->AnchoredPosition().y;
+    SCOPED_TRACE(fmt::format("{}, {} words", expected.entry, expected.bank.size()));
+    EXPECT_LT(lowest[0], -590);
+    EXPECT_LT(lowest[2], -590);
+    EXPECT_EQ(nodes[2]->AnchoredPosition().y, rest);
+    EXPECT_NEAR(wordBankStart, rest - expected.wordBankStart, 5);
+    if (expected.wordBankEnd) EXPECT_NEAR(nodes[1]->AnchoredPosition().y, rest - *expected.wordBankEnd, 0.01);
+    if (expected.wordBankEnd == 0) EXPECT_NEAR(lowest[1], rest - 10, 2) << "It bounces in place.";
+    EXPECT_TRUE(nodes[3]->IsActive());
+    EXPECT_NEAR(lowest[3], nodes[3]->AnchoredPosition().y - expected.bannerStart, 2);
   }
 }
 

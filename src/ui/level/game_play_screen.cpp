@@ -50,9 +50,10 @@ float BottomOffset() {
   return BannerBgYPosition() + (isCrowded ? 5 : 50);
 }
 
-void BounceUp(Node& node, float y, Seconds riseTime = 0.28s) {
+// From wherever the node is: below the screen, or already where it rests.
+void Bounce(Node& node, float y, Seconds riseTime = 0.28s) {
   MakeSequence(node)
-      .Then(MoveY(node, y + 30, riseTime, Ease::InSine).From(kBelowScreenY))
+      .Then(MoveY(node, y + 30, riseTime, Ease::InSine))
       .Then(MoveY(node, y - 10, 0.1s, Ease::OutSine))
       .Then(MoveY(node, y + 7, 0.09s, Ease::OutSine))
       .Then(MoveY(node, y, 0.08s, Ease::InSine));
@@ -82,7 +83,7 @@ GamePlayScreen::GamePlayScreen(View view) : BaseScreen(view.canvasGroup), view(v
 Task<> GamePlayScreen::SetScreen(bool fromWin) {
   const InputBlock block;
   StopCountdown();
-  SetInitialPositions(false);
+  SetInitialPositions(false, fromWin);
   co_await NextFrame();
   CurrentGame().StartGame();
   co_await Enter(fromWin);
@@ -92,15 +93,18 @@ Task<> GamePlayScreen::SetScreenForDailyChallenges(DateTime date, bool fromWin) 
   const InputBlock block;
   CurrentGame().StartDailyChallengesGame(date);
   SetDailyChallengesTimer(ReferenceHolder::LevelManager->DailyLevelData().properties.time);
-  SetInitialPositions(true);
+  SetInitialPositions(true, fromWin);
   co_await NextFrame();
   co_await Enter(fromWin);
   TimeManager::Instance()->RegisterListener({*this, &GamePlayScreen::SetDailyChallengesRemainingTime});
 }
 
-void GamePlayScreen::SetInitialPositions(bool isDaily) {
+// A normal level puts the word bank and the banner's strip back where they rest as it starts, so that they
+// bounce in place; a daily level has started before this, and they come up from below.
+void GamePlayScreen::SetInitialPositions(bool isDaily, bool fromWin) {
   view.topBar.PrepareEntry(isDaily);
-  for (Node* button : BottomButtons()) button->SetAnchoredY(kBelowScreenY);
+  for (Node* button : BottomButtons()) button->SetAnchoredY(button->AnchoredPosition().y + kBelowScreenY);
+  if (!fromWin) BannerBackground().SetAnchoredY(BannerBackground().AnchoredPosition().y + kBelowScreenY);
 }
 
 Task<> GamePlayScreen::Enter(bool fromWin) {
@@ -108,12 +112,21 @@ Task<> GamePlayScreen::Enter(bool fromWin) {
   if (!Board().Grid()) co_return;
 
   StartRoutine(view.topBar.Enter());
-  for (Node* button : BottomButtons()) button->SetAnchoredY(kBelowScreenY);
-  BounceUp(view.boosterShuffleButton.GetNode(), BottomOffset());
+  const float y = BottomOffset();
+  Node& shuffle = view.boosterShuffleButton.GetNode();
+  Node& hint = view.boosterHintButton.GetNode();
+  shuffle.SetAnchoredY(kBelowScreenY);
+  hint.SetAnchoredY(kBelowScreenY);
+  Bounce(shuffle, y);
   co_await Delay(0.1s);
-  BounceUp(view.inventory.GetNode(), BottomOffset());
+  if (const int words = Board().InventoryCount(); words == 0) {
+    DropWordBank(view.inventory.GetNode());
+  } else {
+    Bounce(view.inventory.GetNode(), y);
+    view.inventory.SetInventoryCount(words);
+  }
   co_await Delay(0.1s);
-  BounceUp(view.boosterHintButton.GetNode(), BottomOffset());
+  Bounce(hint, y);
   if (!fromWin) Spawn(CheckBanner());
 }
 
@@ -128,7 +141,7 @@ Task<> GamePlayScreen::CheckBanner() {
   const InputBlock block;
   co_await Delay(200ms);
   BannerBackground().SetActive(true);
-  BounceUp(BannerBackground(), BannerBgYPosition(), 0.3s);
+  Bounce(BannerBackground(), BannerBgYPosition(), 0.3s);
   co_await Delay(430ms);
   AdsManager::Instance()->ShowBanner();
 }

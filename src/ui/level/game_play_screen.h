@@ -65,7 +65,7 @@ class GamePlayScreen : public BaseScreen {
 
   void Update() override { EndLevelIfTimeIsOver(); }
 
-  void SetInitialPositions(bool isDaily);
+  void SetInitialPositions(bool isDaily, bool fromWin);
   Task<> Enter(bool fromWin);
   Task<> CheckBanner();
   Task<> ReverseAnimateBottom(bool withBanner);
