@@ -140,7 +140,6 @@ void HeartUI::PrepareEntry() {
   for (const Slot& slot : view.slots) {
     slot.group.SetAlpha(0);
     slot.holder.SetEnabled(false);
-    slot.heart.GetNode().SetActive(false);
   }
 }
 
@@ -164,7 +163,10 @@ void HeartUI::Exit() {
       .With(ForAll(*this, view.slots, [](CanvasGroup& slot) { return Fade(slot, 0, 0.15s, Ease::Linear); }))
       .Then(Fade(view.bar, 0, 0.18s))
       .With(ResizeWidth(GetNode(), 0, 0.18s))
-      .Eased(Ease::OutSine);
+      .Eased(Ease::OutSine)
+      .OnComplete([this] {
+        for (const Slot& slot : view.slots) slot.heart.GetNode().SetActive(false);
+      });
 }
 
 }  // namespace tandrel

@@ -39,6 +39,8 @@ HeartUI::Slot AddHeartSlot(Node& bar, float x) {
   Node& slot = bar.AddChild("Slot", Centered({x, 2}, Vec2{kHeartSize}));
   Image& holder = AddImage(slot, Fill(), "heart_empty");
   Image& heart = AddImage(slot, Fill(), "heart");
+  // The hearts pop in once the level has started.
+  heart.GetNode().SetActive(false);
   return {.group = slot.Add<CanvasGroup>(),
           .holder = holder,
           .heart = heart,
