@@ -23,7 +23,7 @@ void PlayWhoosh() {
 
 // The y at which a centred panel of that height is just out of sight.
 float AboveScreen(float height) {
-  return (height + Screen::Size().y) / 2;
+  return height * 0.5f + static_cast<float>(static_cast<int>(Screen::Size().y) / 2);
 }
 
 }  // namespace

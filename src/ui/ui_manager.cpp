@@ -25,7 +25,7 @@ UIManager::UIManager(View view) : view(std::move(view)) {
 void UIManager::Awake() {
   screens = view.screenRoot.GetAll<BaseScreen>();
   popups = view.popupRoot.GetAll<BasePopup>();
-  view.bannerBackground.SetHeight(Screen::Size().y / 2);
+  view.bannerBackground.SetHeight(static_cast<float>(static_cast<int>(Screen::Size().y) / 2));
 }
 
 bool UIManager::IsGameScene() const {
@@ -55,7 +55,9 @@ Task<> UIManager::Run(BasePopup* popup, Task<> (BasePopup::*operation)()) {
 }
 
 void UIManager::OpenShopPopup() {
-  if (BasePopup* shop = FirstExactly<ShopPopup>(popups)) shop->GetNode().SetActive(true);
+  for (BasePopup* popup : popups) {
+    if (typeid(*popup) == typeid(ShopPopup)) popup->GetNode().SetActive(true);
+  }
 }
 
 void UIManager::SetActiveBannerHidePanel(bool active, bool setAlpha) {
