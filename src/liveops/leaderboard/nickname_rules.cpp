@@ -44,7 +44,7 @@ bool IsBlankName(std::u32string_view codePoints) {
 
 void PrepareNicknameRules() {
   // The patterns are compiled, and the word list read, at their first use, which takes a few milliseconds.
-  FindNicknameProblem("Warm Up 42");
+  FindNicknameProblem("warmup");
 }
 
 std::optional<std::string> FindNicknameProblem(const std::string& name) {
