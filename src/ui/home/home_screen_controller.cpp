@@ -113,9 +113,10 @@ Task<> HomeScreenController::EnterLevel() {
 
   HomeAnimations().ClearHome();
   view.menuPanels.SetActive(false);
-  CurrentGame().levelStartTrigger = LevelStartTrigger::main;
-  GamePlayPanel().GetNode().SetActive(true);
   StartRoutine(GamePlayPanel().SetScreen(false));
+  GamePlayPanel().GetNode().SetActive(true);
+  // The level starts a frame later, and reports this.
+  CurrentGame().levelStartTrigger = LevelStartTrigger::main;
 }
 
 Task<> HomeScreenController::EnterNextLevel() {
@@ -187,6 +188,7 @@ Task<> HomeScreenController::ShowWinScreen() {
 }
 
 Task<> HomeScreenController::LeaveWonDailyLevel() {
+  const InputBlock block;
   EndPlayTime();
   co_await LeaveLevel(BackToHomeTrigger::level_end, false);
 }
