@@ -35,6 +35,7 @@ void CategoryInfoUI::Tuck() {
 
 void CategoryInfoUI::OpenTween(const TileController& tile) {
   Tuck();
+  Pill().SetAnchoredX(0);
   isOpen = true;
   SetNewCategoryInfo(tile);
   slide = Sequence()

@@ -42,7 +42,7 @@ void TopBarUI::PrepareEntry(bool isDaily) {
   view.category.SetActive(false);
 
   for (Node* node : {&view.levelText.GetNode(), &view.settingsButton.GetNode(), &view.noAdsButton}) {
-    node->SetAnchoredY(kOutOfSightY);
+    node->SetAnchoredY(node->AnchoredPosition().y + kOutOfSightY);
   }
   view.levelText.SetAlpha(0);
   view.linkArea.SetHeight(0);
@@ -83,8 +83,6 @@ Task<> TopBarUI::Exit() {
   if (HasAds()) ReverseAnimateNoAdsButton();
 
   view.category.SetActive(false);
-  // It is still shut when the level could not be built.
-  if (view.linkArea.Height() == 0) co_return;
   Sequence()
       .Then(ResizeHeight(view.linkArea, 200, 0.08s, Ease::InSine))
       .Then(ResizeHeight(view.linkArea, 0, 0.24s, Ease::OutSine));
@@ -96,6 +94,8 @@ void TopBarUI::ReverseAnimateNoAdsButton() {
 
 void TopBarUI::EnterTimeBox() {
   Node& box = view.timeBox.GetNode();
+  view.clockIcon.SetActive(true);
+  view.timeText.GetNode().SetActive(true);
   Sequence()
       .Then(ResizeWidth(box, box.Width() + 100, 0.4s))
       .With(Fade(view.timeBox, 1, 0.4s))
@@ -112,7 +112,11 @@ void TopBarUI::ExitTimeBox() {
       .With(Fade(view.timeText, 0, 0.15s, Ease::Linear))
       .Then(Fade(view.timeBox, 0, 0.18s))
       .With(ResizeWidth(view.timeBox.GetNode(), 0, 0.18s))
-      .Eased(Ease::OutSine);
+      .Eased(Ease::OutSine)
+      .OnComplete([this] {
+        view.clockIcon.SetActive(false);
+        view.timeText.GetNode().SetActive(false);
+      });
 }
 
 void TopBarUI::SetLinkAreaFtueBG(bool isShown) {
