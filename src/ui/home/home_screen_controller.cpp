@@ -220,6 +220,8 @@ Task<> HomeScreenController::LeaveWinScreen() {
   SendBackHomeFirebaseEvent(BackToHomeTrigger::level_end);
   LeaderboardManager::Instance()->RefreshLeaderboard();
   AdsManager::Instance()->HideBanner();
+  ShopManager::Instance()->trigger = OpenShopButtonTrigger::main_menu_button;
+  ShopManager::Instance()->UpdateCoinText();
   co_await SuccessPanel().HideScreen();
 
   ShowHomeInPlaceOf(SuccessPanel().GetNode());
