@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -58,6 +60,24 @@ std::vector<std::string> Corner(const BoosterButtonUI& booster) {
     if (text->GetNode().IsActiveInScene() && !text->GetText().empty()) shown.push_back(text->GetText());
   }
   return shown;
+}
+
+// The alphas, in hundredths, of the graphics that show on a tile: its icon's apart from the rest.
+struct Strengths {
+  std::set<int> body;
+  std::set<int> icon;
+};
+
+Strengths StrengthsOf(const TileController& tile) {
+  const Node* icon = tile.GetNode().Find("Stack")->Find("Panel");
+  Strengths strengths;
+  for (const Graphic* graphic : tile.GetNode().GetAll<Graphic>()) {
+    const Node& node = graphic->GetNode();
+    if (!node.IsActiveInScene()) continue;
+    const bool isIcon = &node == icon || node.Parent() == icon;
+    (isIcon ? strengths.icon : strengths.body).insert(static_cast<int>(std::lround(graphic->Alpha() * 100)));
+  }
+  return strengths;
 }
 
 bool Pulses(Game& game, const Node& node, Seconds within) {
@@ -126,6 +146,34 @@ TEST(Level, AStackColoursTheChainThatReachesItAndACompletedOneLeavesAtOnce) {
   game.Wait(0.55s);
   EXPECT_TRUE(Tile(1, 0).IsEmpty());
   EXPECT_EQ(game.Recorded().haptics.back(), VibrationType::Heavy);
+}
+
+TEST(Level, TilesOutOfSightDimAllButAStacksIcon) {
+  Game game(OnBoard(kRows));
+  EnterLevel(game);
+  Link(game, {{0, 0}, {1, 0}});
+  game.Wait(2s);
+  const std::set<int> iconStrength{80, 100};
+  EXPECT_EQ(StrengthsOf(Tile(1, 0)).icon, iconStrength);
+  Tile(2, 0).SetAsStarTile(true);
+
+  HoldChain(game, {{0, 2}});
+  game.Wait(0.3s);
+  const Cells seen = Selectable(game);
+  for (const Vec2i outOfSight : {Vec2i{1, 0}, Vec2i{2, 0}})
+    ASSERT_EQ(std::ranges::count(seen, outOfSight), 0);
+  for (const TileController* tile : ReferenceHolder::GridManager->Grid()) {
+    if (!tile->IsInPlay()) continue;
+    const bool isSeen = std::ranges::count(seen, tile->indicies) > 0;
+    EXPECT_EQ(StrengthsOf(*tile).body, (std::set<int>{isSeen ? 100 : 35})) << tile->GetNodeName();
+  }
+  EXPECT_EQ(StrengthsOf(Tile(1, 0)).icon, iconStrength);
+
+  game.Release();
+  game.Wait(0.3s);
+  for (const TileController* tile : ReferenceHolder::GridManager->Grid()) {
+    if (tile->IsInPlay()) EXPECT_EQ(StrengthsOf(*tile).body, std::set<int>{100}) << tile->GetNodeName();
+  }
 }
 
 TEST(Level, ThePillNamesTheSecondOfTwoQuickMerges) {

@@ -54,11 +54,11 @@ void TileController::InitForEditor(Vec2i cell, TileData data) {
 
 void TileController::ResetTile() {
   KillTweensOfBranch(GetNode());
-  for (Node* node : {&view.tilePivot.GetNode(), &view.outlineHolder, &view.content}) {
+  for (Node* node : {&view.tilePivot, &view.outlineHolder, &view.content}) {
     node->SetScale(1);
     node->SetLocalPosition({0, 0});
   }
-  view.tilePivot.SetAlpha(1);
+  SetTileFade(1);
 
   value = 1;
   isCompleted = isBoosted = isConnected = false;
@@ -92,9 +92,15 @@ void TileController::ProcessNonSelectable() {
   SetTileFade(kUnreachableAlpha);
 }
 
+// A stack's icon keeps its strength, so a category stays easy to tell on a dimmed board.
 void TileController::SetTileFade(float alpha) {
-  fade.Kill();
-  if (view.tilePivot.Alpha() != alpha) fade = Fade(view.tilePivot, alpha, 0.2s);
+  for (Tween& tween : fades) tween.Kill();
+  fades.clear();
+  std::vector<Graphic*> faded{&view.wordText, &view.stackText, &view.outline, &view.defaultOutline};
+  if (IsStarTile()) faded.push_back(&view.star);
+  for (Graphic* graphic : faded) {
+    if (graphic->Alpha() != alpha) fades.push_back(Fade(*graphic, alpha, 0.2s));
+  }
 }
 
 void TileController::ConnectToLink(Color selectionColor) {
@@ -176,7 +182,7 @@ void TileController::OnTileCategoryCompleted() {
     HealthController::Instance()->EarnHeart(*this);
 
   shake.Complete();
-  Node& pivot = view.tilePivot.GetNode();
+  Node& pivot = view.tilePivot;
   Sequence()
       .Wait(0.05s)
       .Then(ScaleY(pivot, 0.9f, 0.1s, Ease::InSine))
@@ -184,9 +190,12 @@ void TileController::OnTileCategoryCompleted() {
       .With(ScaleY(pivot, 1, 0.1s, Ease::InSine))
       .Then(Scale(GetNode(), 0, 0.2s, Ease::InSine))
       .With(Fade(view.outline, 0, 0.2s, Ease::OutSine))
+      .With(Fade(view.defaultOutline, 0, 0.2s, Ease::OutSine))
       .OnComplete([this] {
         VibrationManager::Instance()->Heavy();
         GetNode().SetActive(false);
+        view.tilePivot.SetScale(1);
+        view.tilePivot.SetLocalPosition({0, 0});
       });
 }
 
@@ -208,7 +217,7 @@ void TileController::PunchEffect() {
 
 void TileController::Shake() {
   shake.Complete();
-  shake = ShakePosition(view.tilePivot.GetNode(), 0.2s, 0.1f, 20);
+  shake = ShakePosition(view.tilePivot, 0.2s, 0.1f, 20);
 }
 
 void TileController::InitTileAnimation(Seconds delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
@@ -28,8 +29,8 @@ class TileController : public Component {
  public:
   struct View {
     BoxCollider& selectionCollider;
-    // Everything visible. It shakes, squashes and fades without moving the collider.
-    CanvasGroup& tilePivot;
+    // Everything visible. It shakes and squashes without moving the collider.
+    Node& tilePivot;
     // The coloured card and the neutral one, and their parent.
     Graphic& outline;
     Graphic& defaultOutline;
@@ -119,7 +120,7 @@ class TileController : public Component {
   bool isConnected = false;
   bool isCompleted = false;
   bool isBoosted = false;
-  Tween fade;
+  std::vector<Tween> fades;
   Tween shake;
 };
 

@@ -92,7 +92,7 @@ TileController& AddTile(Node& parent) {
 
   return tile.Add<TileController>(TileController::View{
       .selectionCollider = tile.Add<BoxCollider>(kCardSize, kTileTouchLayer),
-      .tilePivot = pivot.Add<CanvasGroup>(),
+      .tilePivot = pivot,
       .outline = coloredCard,
       .defaultOutline = plainCard,
       .outlineHolder = cards,
