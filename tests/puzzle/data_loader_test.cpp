@@ -86,6 +86,23 @@ TEST_F(DataLoaderTest, ACategoryIsReadOnceUnlessTheEditorAsks) {
   EXPECT_EQ(DataLoader::GetWordData("12_3").word, "Laser");
 }
 
+TEST_F(DataLoaderTest, AWordLookupKeepsOnlyTheWordThatItFound) {
+  const auto shipWords = [&](const char* second) {
+    Ship("Categories/0012_Science",
+         Json{{"category_id", "12"},
+              {"image_id", "science"},
+              {"words", Json::array({{{"word_id", "12_1"}, {"word", "Atom"}, {"description", "Tiny"}},
+                                     {{"word_id", "12_2"}, {"word", second}}})}}
+             .dump());
+  };
+  shipWords("Laser");
+  EXPECT_EQ(DataLoader::GetWordData("12_1").description, "Tiny");
+
+  shipWords("Lens");
+  EXPECT_EQ(DataLoader::GetWordData("12_2").word, "Lens") << "Its neighbour was not kept.";
+  EXPECT_EQ(DataLoader::GetCategoryData("12").imageId, "science");
+}
+
 TEST(IdList, ReadsIdsInOrderAndKeepsThePlaceOfOneThatIsNotText) {
   CategoryData category;
   ReadFields(Json{{"incompatible_with", Json::array({"7", 12, "", "12_30"})}}, category);

@@ -24,7 +24,7 @@ class LevelGeneratorTest : public testing::Test {
       category.categoryId = std::to_string(id);
       for (int i = 1; i <= 4; ++i) {
         const std::string wordId = fmt::format("{}_{}", id, i);
-        category.words.push_back({wordId, "Word " + wordId, {}});
+        category.words.push_back({wordId, "Word " + wordId, {}, {}});
       }
     }
     wishes.candidates = {1, 2, 3, 4};

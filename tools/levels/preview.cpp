@@ -36,7 +36,7 @@ void GridGeneratorForEditor(Node& world, const std::vector<TileLabel>& labels) {
     const Vec2i cell = inBank < 0 ? CellAt(i) : Vec2i{inBank % size.x, boardRows + inBank / size.x};
     TileController& tile = AddTile(world);
     tile.GetNode().SetLocalPosition(GetWorldPosition(cell, size) - Vec2{0, inBank < 0 ? 0 : kGapAboveBank});
-    tile.InitForEditor(cell, {labels[i].id, labels[i].text, labels[i].category, {}});
+    tile.InitForEditor(cell, {labels[i].id, labels[i].text, labels[i].category, {}, {}});
   }
 }
 

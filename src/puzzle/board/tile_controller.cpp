@@ -28,7 +28,8 @@ const CategoryMapGameData& CategoryOf(const TileController& tile) {
 
 TileData TileData::OfWord(const std::string& wordId) {
   const std::string categoryName = DataLoader::GetCategoryData(CategoryIdOf(wordId)).category;
-  return {wordId, DataLoader::GetWordData(wordId).word, CategoryNumberOf(wordId), categoryName};
+  const WordData word = DataLoader::GetWordData(wordId);
+  return {wordId, word.word, CategoryNumberOf(wordId), categoryName, word.description};
 }
 
 Color TileController::DefaultColor() {
@@ -159,8 +160,10 @@ void TileController::SetStarSprite(Color color) {
   Log::Info("NO RESULT FOR {}", colorText);
 }
 
+// The completion's animation waits a moment, so the stack's face is set before it shows.
 void TileController::SetAsStacked(int count) {
   const CategoryMapGameData& category = CategoryOf(*this);
+  if (count >= category.count) OnTileCategoryCompleted();
   value = count;
   SetAsStarTile(false);
   ShowColoredCard(true);
@@ -169,7 +172,6 @@ void TileController::SetAsStacked(int count) {
   view.stackFace.SetActive(true);
   view.stackText.SetText(std::to_string(count) + "/" + std::to_string(category.count));
   view.icon.sprite = category.icon;
-  if (count >= category.count) OnTileCategoryCompleted();
 }
 
 // Crouches, hops and shrinks away.

@@ -21,6 +21,8 @@ struct TileData {
   std::string word;
   int catagoryID = 0;
   std::string catagoryName;
+  // The word's, which no one reads.
+  std::string description;
 };
 
 // One cell of the board: a word, or a stack of a category's words. While its node is inactive, the cell is

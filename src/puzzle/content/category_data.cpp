@@ -45,12 +45,14 @@ void ReadFields(const Json& json, WordData& word) {
   ReadField(json, "word_id", word.wordId);
   ReadField(json, "word", word.word);
   ReadField(json, "incompatible_with", word.incompatibleWith);
+  ReadField(json, "description", word.description);
 }
 
 void ReadFields(const Json& json, CategoryData& category) {
   ReadField(json, "category_id", category.categoryId);
   ReadField(json, "category", category.category);
   ReadField(json, "incompatible_with", category.incompatibleWith);
+  ReadField(json, "image_id", category.imageId);
   ReadField(json, "words", category.words);
 }
 

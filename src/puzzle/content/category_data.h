@@ -78,6 +78,8 @@ struct WordData {
   std::string word;
   // Ids of the words and categories that must not share a level with this word.
   IdList incompatibleWith;
+  // Carried with the word, and shown nowhere.
+  std::string description;
 };
 
 struct CategoryData {
@@ -89,6 +91,8 @@ struct CategoryData {
   std::string category;
   // Ids of the words and categories that must not share a level with this category.
   IdList incompatibleWith;
+  // Carried with the category, and read nowhere.
+  std::string imageId;
   // The most familiar first.
   std::vector<WordData> words;
 };

@@ -134,12 +134,11 @@ CategoryData GetCategoryDataForEditor(const std::string& id) {
 WordData GetWordData(const std::string& id) {
   if (const auto cached = cacheWords->find(id); cached != cacheWords->end()) return *cached->second;
 
-  // The level checks each of its words before the board reads their categories, so the words beside this one
-  // are kept too: otherwise the file would be read again for each of them.
   const auto category = std::make_shared<const CategoryData>(LoadCategoryData(CategoryIdOf(id)));
-  CacheWords(category);
   const WordData* word = category->FindWord(id);
-  return word ? *word : WordData{};
+  if (!word) return WordData{};
+  (*cacheWords)[word->wordId] = std::make_shared<const WordData>(*word);
+  return *word;
 }
 
 TextGrid GetGridOfDataReverse(const std::vector<std::string>& data) {
