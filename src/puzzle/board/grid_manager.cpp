@@ -34,27 +34,31 @@ constexpr float kBoardMargin = 0.3f;
 
 struct StarRule {
   // Of the cells, or of the bank's words.
+  int minSize;
   int maxSize;
   int minStars;
   int maxStars;
 };
-constexpr StarRule kBoardStars[]{{20, 3, 4}, {27, 4, 5}, {100, 5, 6}};
-constexpr StarRule kBankStars[]{{4, 1, 1}, {8, 1, 2}, {100, 2, 3}};
+constexpr StarRule kBoardStars[]{{1, 20, 3, 4}, {21, 27, 4, 5}, {28, 100, 5, 6}};
+constexpr StarRule kBankStars[]{{1, 4, 1, 1}, {5, 8, 1, 2}, {9, 100, 2, 3}};
 
+// None where no rule fits.
 int GetRandomSelectionCount(std::span<const StarRule> rules, int size) {
   for (const StarRule& rule : rules) {
-    if (size <= rule.maxSize) return Random::Shared().Between(rule.minStars, rule.maxStars);
+    if (size >= rule.minSize && size <= rule.maxSize)
+      return Random::Shared().Between(rule.minStars, rule.maxStars);
   }
   Log::Info("No selection count defined for the given number: {}", size);
-  return 0;
+  return -1;
 }
 
-// Which of the numbers below `size` get a star.
+// Which of the numbers below `size` get a star: first how many, then which.
 std::vector<int> DrawStars(std::span<const StarRule> rules, int size) {
+  const int count = GetRandomSelectionCount(rules, size);
   std::vector<int> numbers(size);
   std::iota(numbers.begin(), numbers.end(), 0);
   Random::Shared().Shuffle(numbers);
-  numbers.resize(std::min(size, GetRandomSelectionCount(rules, size)));
+  numbers.resize(std::clamp(count, 0, size));
   return numbers;
 }
 
@@ -165,10 +169,10 @@ void GridManager::InitStarHuntGamePlay() {
   const GameManager& game = *ReferenceHolder::GameManager;
   if (game.IsDailyLevel() || game.IsTutorial() || !LiveOpsManager::IsStarHuntLive()) return;
 
-  const Tiles tiles = grid.TopDown();
+  const Tiles tiles(grid.begin(), grid.end());
   for (const int index : DrawStars(kBoardStars, static_cast<int>(tiles.size())))
     tiles[index]->SetAsStarTile(true);
-  inventoryStarIndex = DrawStars(kBankStars, InventoryCount());
+  if (InventoryCount() > 0) inventoryStarIndex = DrawStars(kBankStars, InventoryCount());
 }
 
 CellSet GridManager::SolidCells() const {
