@@ -55,8 +55,8 @@ void DrawLineRendererManager::Shorten(std::vector<Piece>& list, std::size_t leng
 }
 
 void DrawLineRendererManager::Piece::SetColor(Color color) const {
-  line->SetColor(color);
-  shadow->SetColor(color.Shaded(kShadowShade));
+  line->SetColor(color.WithAlpha(1));
+  shadow->SetColor(color.Shaded(kShadowShade).WithAlpha(1));
 }
 
 }  // namespace tandrel

@@ -123,6 +123,7 @@ void LinkUI::AnimateNewMatchFound(const TileController& newTile, Color displayCo
   CancelAnimateMatchCoroutine();
   newCategoryFoundNode = view.nodePrefab(GetNode());
   newCategoryFoundNode->Show(newTile, displayColor);
+  newCategoryFoundNode->GetNode().SetLocalPosition({1, 1});
   newCategoryFoundNode->GetNode().SetActive(false);
   newMatchCoroutine = Spawn(PopMatchNode(newCategoryFoundNode));
 }
@@ -132,7 +133,9 @@ Task<> LinkUI::PopMatchNode(Ref<NodeUI> node) {
   node->GetNode().SetActive(true);
   node->PlayNodeSpawnAnimation();
   co_await Delay(0.55s);
+  // A slower shrink runs over the quick one, which still ends the node: it goes while it is small, not gone.
   node->DeleteEffectNode();
+  Scale(node->GetNode(), 0, 0.2s, Ease::InSine);
 }
 
 void LinkUI::CancelAnimateMatchCoroutine() {
