@@ -5,6 +5,8 @@
 #include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/rewards/coin_area_controller.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -180,12 +182,10 @@ TEST(TimeOver, CoinsBuyAMinuteAndAnotherTryStartsWithTheFullTime) {
   EXPECT_NEAR(SecondsLeft(), 55, 1);
 
   RunOutOfTime(game);
-  for (const char* wayToShop : {"revive", "shop"}) {
-    game.Tap(wayToShop);
-    EXPECT_EQ(game.Events("shop_open").back()["trigger"], "more_time_button");
-    game.Tap("close");
-    EXPECT_THAT(game.Look().popups, ElementsAre("DailyChallengesTimeFinishedPopup"));
-  }
+  game.Tap("revive");
+  EXPECT_EQ(game.Events("shop_open").back()["trigger"], "more_time_button");
+  game.Tap("close");
+  EXPECT_THAT(game.Look().popups, ElementsAre("DailyChallengesTimeFinishedPopup"));
   game.Tap("close");
   game.WaitAndTap("try-again");
   EXPECT_EQ(SecondsLeft(), fullTime);
@@ -251,6 +251,40 @@ TEST(BoosterPacks, EachIsSoldAtItsPriceAndNotForACoinLess) {
         ExpectSpending(game, pack.booster, pack.price, pack.amount);
       }
     }
+  }
+}
+
+TEST(LevelPopups, TheirCoinCounterOpensNothing) {
+  struct Case {
+    const char* popup;
+    void (*open)(Game&);
+  };
+  const Case cases[] = {
+      {"OutOfLivesPopup", [](Game& game) { LoseAllHearts(game); }},
+      {"DailyChallengesTimeFinishedPopup", [](Game& game) { RunOutOfTime(game); }},
+      {"HintPurchasedPopup", [](Game& game) { game.WaitAndTap("hint"); }},
+      {"ShufflePurchasedPopup", [](Game& game) { game.WaitAndTap("shuffle"); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.popup);
+    Game game(AtLevel(7));
+    game.Store().SetInt("BoosterHintCount", 0);
+    game.Store().SetInt("BoosterShuffleCount", 0);
+    game.Store().SetInt("PlayerCoin", 10);
+    const bool isDaily = std::string_view(each.popup).starts_with("Daily");
+    isDaily ? EnterDailyLevel(game) : EnterLevel(game);
+    each.open(game);
+    game.Wait(1s);
+    ASSERT_THAT(game.Look().popups, ElementsAre(each.popup));
+    const auto counter = ReferenceHolder::UIManager->coinArea;
+    ASSERT_TRUE(counter);
+    EXPECT_TRUE(game.Look().HasText("10"));
+
+    game.TapAt(FlipY(counter->GetNode().WorldPosition()));
+    game.Wait(1s);
+    EXPECT_THAT(game.Look().popups, ElementsAre(each.popup));
+    EXPECT_TRUE(game.Events("shop_open").empty());
+    EXPECT_EQ(game.Look().state, "Stop");
   }
 }
 

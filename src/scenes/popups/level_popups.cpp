@@ -1,6 +1,7 @@
 #include "scenes/popups/level_popups.h"
 
 #include "engine/ui/layout_group.h"
+#include "foundation/device_service.h"
 #include "monetisation/ads/ads_manager.h"
 #include "scenes/popups/popup_frames.h"
 #include "scenes/rewards/coin_counter.h"
@@ -10,13 +11,16 @@
 #include "ui/popups/out_of_lives_popup.h"
 #include "ui/popups/quit_popup.h"
 #include "ui/popups/shuffle_popup.h"
+#include "ui/rewards/coin_area_controller.h"
 
 namespace tandrel {
 namespace {
 
 constexpr float kReviveHeight = 1060;
-// Above the band, clear of the level's caption.
+// Above the band, clear of the level's caption. On a short screen the counter goes up by another 100 when
+// it first starts, and would then cover the corner button beside the caption.
 constexpr float kCoinCounterY = 82;
+constexpr float kShortScreenCoinCounterY = 40;
 const Placement kPicture = At(Anchor::Top, {0, -230}, {360, 360});
 const Placement kDescription = At(Anchor::Top, {0, -500}, {900, 130});
 const Placement kAdButton = At(Anchor::Bottom, {-250, 190}, {460, 184});
@@ -37,23 +41,17 @@ void AddRowLabel(Node& row, std::string label, float size = Theme::kHeadingText 
   AddLightText(row, Centered({0, 0}, {0, 100}), std::move(label), size).GetNode().Add<FitToText>(200.0f);
 }
 
-// A band popup's frame with the counter that shows while the popup does.
+// A band popup's frame with the counter that shows while the popup does. The counter opens nothing: the
+// shop comes up only when a price can't be paid.
 struct CoinFrame : PopupFrame {
-  template <std::derived_from<CoinPopup> Popup, typename... Args>
-  Popup& Add(Args&&... args) const {
-    Popup& popup = PopupFrame::Add<Popup>(std::forward<Args>(args)...);
-    coins.OnClick(popup, &CoinPopup::OpenShop);
-    return popup;
-  }
-
-  CoinCounterWidget coins;
+  CoinAreaController& coins;
 };
 
 CoinFrame AddCoinFrame(Node& popupRoot, std::string name, const PopupFrameStyle& style) {
   const PopupFrame frame = AddBandFrame(popupRoot, std::move(name), style);
-  const CoinCounterWidget coins = AddCoinCounter(frame.view.popup);
-  coins.node.SetAnchoredY(kCoinCounterY);
-  coins.node.SetActive(false);
+  CoinAreaController& coins = AddPlainCoinCounter(frame.view.popup);
+  coins.GetNode().SetAnchoredY(DeviceService::IsLongDevice() ? kCoinCounterY : kShortScreenCoinCounterY);
+  coins.GetNode().SetActive(false);
   return {frame, coins};
 }
 
@@ -98,7 +96,7 @@ void BuildOutOfLivesPopup(Node& popupRoot) {
       AddReviveButton(content, "heart", "+" + std::to_string(OutOfLivesPopup::kHeartsForCoins));
 
   auto& popup = frame.Add<OutOfLivesPopup>(OutOfLivesPopup::View{
-      .coinAreaController = frame.coins.counter,
+      .coinAreaController = frame.coins,
       .description = description.Add<CanvasGroup>(),
       .icon = icon.Add<CanvasGroup>(),
       .warningDescription = warning,
@@ -120,7 +118,7 @@ void BuildTimeFinishedPopup(Node& popupRoot) {
   const ButtonWidget revive =
       AddReviveButton(frame.content, "clock", "+" + std::to_string(Popup::kDuration) + "s");
 
-  auto& popup = frame.Add<Popup>(frame.coins.counter);
+  auto& popup = frame.Add<Popup>(frame.coins);
   watchAd.OnClick(popup, &Popup::OnClickContinueButton);
   revive.OnClick(popup, &Popup::OnClickMoreTimeCoinButton);
 }
@@ -192,7 +190,7 @@ void BuildBoosterPopup(Node& popupRoot, std::string name, const BoosterLooks& lo
   const CoinFrame frame = AddCoinFrame(popupRoot, std::move(name),
                                        {.title = looks.title, .height = 960, .headerColor = looks.color});
   AddParagraph(frame.content, Across(Anchor::Top, -96, 130, Theme::kMargin), looks.description);
-  auto& popup = frame.Add<Popup>(frame.coins.counter);
+  auto& popup = frame.Add<Popup>(frame.coins);
   for (int index = 0; index < std::ssize(popup.offer.packs); ++index)
     AddPack(frame.content, popup, index, looks.art);
 }

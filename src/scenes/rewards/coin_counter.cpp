@@ -28,15 +28,24 @@ CoinAreaController::View AddLooks(Node& face, float rightRoom) {
           .addedCoinParticle = coin.AddChild("sparkles").Add<ParticleEffect>(LandingSparkles())};
 }
 
+// Left-aligned with its neighbours whatever its width.
+Placement InTheCorner(float width) {
+  return At(Anchor::TopLeft, {Theme::kMargin + width / 2, -100}, {width, kSize.y});
+}
+
 }  // namespace
 
 CoinCounterWidget AddCoinCounter(Node& parent) {
-  const ButtonWidget button =
-      AddBareButton(parent, "shop", At(Anchor::TopLeft, {Theme::kMargin + kSize.x / 2, -100}, kSize));
+  const ButtonWidget button = AddBareButton(parent, "shop", InTheCorner(kSize.x));
   const CoinAreaController::View view = AddLooks(button.face, kPlusRoom);
   Panel& plus = AddPanel(button.face, At(Anchor::Right, {-50, 0}, {66, 66}), Theme::kGreen, kFullyRound);
   AddImage(plus.GetNode(), Fill(14), "icon_plus");
   return {button, button.node.Add<CoinAreaController>(view, true)};
+}
+
+CoinAreaController& AddPlainCoinCounter(Node& parent) {
+  Node& node = parent.AddChild("coins", InTheCorner(kSize.x - kPlusRoom));
+  return node.Add<CoinAreaController>(AddLooks(node, 0), false);
 }
 
 CoinAreaController& AddTemporaryCoinCounter(Node& parent) {

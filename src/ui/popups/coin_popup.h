@@ -14,8 +14,6 @@ class CoinPopup : public BasePopup {
       : BasePopup(base), coinAreaController(coinAreaController) {}
 
   Task<> ShowBandPopup() override;
-  // The popup stays beneath the shop, and the level stays halted when that closes.
-  void OpenShop();
 
  protected:
   // With too few coins nothing is spent, and the shop opens instead.
@@ -24,6 +22,8 @@ class CoinPopup : public BasePopup {
 
  private:
   virtual OpenShopButtonTrigger ShopTrigger() const = 0;
+  // The popup stays beneath the shop, and the level stays halted when that closes.
+  void OpenShop();
 
   CoinAreaController& coinAreaController;
 };
