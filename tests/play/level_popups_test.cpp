@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foundation/reference_holder.h"
 #include "play/level_play.h"
 #include "puzzle/board/grid_manager.h"
@@ -5,6 +7,7 @@
 #include "puzzle/hearts/health_controller.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/popups/quit_popup.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_manager.h"
 
@@ -215,6 +218,38 @@ TEST(QuitSheet, ClosingItResumesAndQuittingLeadsHome) {
   EXPECT_EQ(game.Events("back_home").at(0)["trigger"], "back");
   EXPECT_EQ(game.Store().GetInt("IsFirstTry", 1), 0);
   EnterLevel(game);
+}
+
+TEST(QuitSheet, CoversTheWholeBoardWithTheBannerOrWithout) {
+  const std::vector<std::string> boards[] = {
+      {"35_1 35_2", "52_1 52_2", "44_1 44_2", "34_1 34_2"},
+      {"35_1 35_2", "35_3 35_4", "52_1 52_2", "52_3 52_4", "44_1 44_2", "44_3 44_4", "34_1 34_2",
+       "34_3 34_4"},
+  };
+  for (const int height : {2340, 1920}) {
+    for (const int noAds : {0, 1}) {
+      for (const auto& rows : boards) {
+        SCOPED_TRACE(testing::Message()
+                     << height << " high, no-ads " << noAds << ", " << rows.size() << " rows");
+        Scenario scenario = OnBoard(rows);
+        scenario.screenSize = {1080, height};
+        scenario.stored["tq_noads_4"] = noAds;
+        Game game(scenario);
+        EnterLevel(game);
+        for (const char* button : {"settings", "home"}) game.WaitAndTap(button);
+        game.WaitForButton("quit");
+        game.Wait(1s);
+
+        const Node& sheet = *ReferenceHolder::UIManager->GetPopup<QuitPopup>()->GetNode().Find("panel");
+        const float sheetTop = FlipY(sheet.WorldPosition()).y;
+        std::set<float> rowsDown;
+        for (const Sight::Tile& tile : game.Look().tiles) rowsDown.insert(tile.position.y);
+        ASSERT_EQ(rowsDown.size(), rows.size());
+        const float halfPitch = (*std::next(rowsDown.begin()) - *rowsDown.begin()) / 2;
+        EXPECT_LT(sheetTop, *rowsDown.begin() - halfPitch) << "the top row would stick out above the sheet";
+      }
+    }
+  }
 }
 
 TEST(BoosterPacks, EachIsSoldAtItsPriceAndNotForACoinLess) {

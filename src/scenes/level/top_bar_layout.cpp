@@ -107,6 +107,10 @@ CategoryInfoUI& AddCategoryPill(Node& holder) {
 
 }  // namespace
 
+float TopBarDepth() {
+  return -TopBarUI::RestingY() - kLinkAreaY + kLinkAreaHeight / 2;
+}
+
 TopBarLayout AddTopBar(Node& screen) {
   Node& top = screen.AddChild("Top", Across(Anchor::Top, TopBarUI::RestingY(), 0));
   Text& caption = AddText(top, Centered({0, 76}, {640, 100}), "", Theme::kInk, 68);

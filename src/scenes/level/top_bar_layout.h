@@ -17,4 +17,7 @@ struct TopBarLayout {
 // The caption, the top buttons, the hearts, the time box, the link bar and the category pill.
 TopBarLayout AddTopBar(Node& screen);
 
+// How far down from the top of the screen the link area reaches, when the bar is in place.
+float TopBarDepth();
+
 }  // namespace tandrel

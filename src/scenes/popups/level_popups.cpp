@@ -1,8 +1,10 @@
 #include "scenes/popups/level_popups.h"
 
+#include "engine/core/screen.h"
 #include "engine/ui/layout_group.h"
 #include "foundation/device_service.h"
 #include "monetisation/ads/ads_manager.h"
+#include "scenes/level/top_bar_layout.h"
 #include "scenes/popups/popup_frames.h"
 #include "scenes/rewards/coin_counter.h"
 #include "ui/popups/booster_purchase_popup.h"
@@ -136,13 +138,27 @@ void BuildLevelFailedPopup(Node& popupRoot) {
   again.OnClick(popup, &LevelFailedPopup::OnClickTryAgainButton);
 }
 
+// Tall enough that its top edge comes to rest just under the link area: so it covers the whole board on
+// any screen, and cuts across no row of tiles. While the banner strip shows, the sheet rests higher by the
+// strip's height; the board stays where it is either way.
+float QuitSheetHeight() {
+  constexpr float kGapBelowTopBar = 8;
+  const float stripLift =
+      AdsManager::IsBannerAllowed() ? Screen::SafeArea().min.y + AdsManager::BannerHeight() : 0;
+  return static_cast<float>(Screen::Size().y) - TopBarDepth() - kGapBelowTopBar - stripLift;
+}
+
 void BuildQuitPopup(Node& popupRoot) {
   // Nothing behind it is dimmed, but it is all out of reach: the settings sheet, opened over it, would resume
   // the level on closing, which could then be won beneath a sheet that goes on to quit it.
-  const PopupFrame frame = AddSheetFrame(popupRoot, "QuitPopup",
-                                         {.title = "Leave the Level?", .height = 1020, .dimsBehind = false});
-  AddMedallion(frame.content, kPicture, "door", Theme::kOrange);
-  AddParagraph(frame.content, kDescription, "Your progress in this level will be lost.");
+  const PopupFrame frame =
+      AddSheetFrame(popupRoot, "QuitPopup",
+                    {.title = "Leave the Level?", .height = QuitSheetHeight(), .dimsBehind = false});
+  // The picture and the warning stand in the middle of what the buttons leave.
+  constexpr float kButtonsRoom = 340;
+  Node& middle = frame.content.AddChild("middle", Fill(0, 0, 0, kButtonsRoom));
+  AddMedallion(middle, Centered({0, 95}, Vec2{360}), "door", Theme::kOrange);
+  AddParagraph(middle, Centered({0, -185}, {900, 130}), "Your progress in this level will be lost.");
   const auto quit =
       AddTextButton(frame.content, "quit", At(Anchor::Bottom, {-250, 170}, {460, 168}), Theme::kRed, "Quit");
   const auto proceed = AddTextButton(frame.content, "continue", At(Anchor::Bottom, {250, 170}, {460, 168}),
