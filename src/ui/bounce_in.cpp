@@ -1,16 +1,25 @@
 #include "ui/bounce_in.h"
 
+#include <utility>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 
 namespace tandrel {
 
-void BounceIn(Node& button, Graphic* label) {
+void BounceIn(Node& button, Graphic* label, BounceStart start) {
   button.SetActive(true);
+  const bool fromNothing = start == BounceStart::fromNothing;
+  Tween swell = Scale(button, 1.1f, 0.15s, Ease::InSine);
+  Tween fade = label ? Fade(*label, 1, 0.1s) : Tween();
+  if (fromNothing) {
+    swell = swell.From(0);
+    if (label) fade = fade.From(0);
+  }
   MakeSequence(button)
-      .Then(Scale(button, 1.1f, 0.15s, Ease::InSine).From(0))
+      .Then(std::move(swell))
       .Then(Scale(button, 0.95f, 0.1s, Ease::InSine))
-      .With(label ? Fade(*label, 1, 0.1s).From(0) : Tween())
+      .With(std::move(fade))
       .Then(Scale(button, 1, 0.1s, Ease::OutSine));
 }
 

@@ -100,6 +100,8 @@ void BuildWinScreen(const MainLayout& layout) {
   AddImage(rewarded.face, At(Anchor::Left, {90, 2}, {100, 100}), "video");
   AddStar(rewarded, 100);
   const auto home = AddTextButton(screen, "home", kSecondButton, Theme::kBlue, "Home", "icon_home");
+  // Faded in when the button first comes up.
+  home.label.SetAlpha(0);
   const auto getStars = AddTextButton(screen, "next", kSecondButton, Theme::kBlue, "");
   AddStar(getStars, 76);
 

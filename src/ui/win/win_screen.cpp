@@ -95,9 +95,10 @@ Task<> WinScreen::ShowScreen() {
   co_await Delay(0.4s);
   co_await PlayEffects();
 
-  BounceIn(FirstButton());
+  BounceIn(FirstButton(), nullptr, BounceStart::fromItself);
   co_await Delay(0.25s);
-  BounceIn(isStarHuntEventLive ? view.getStarButton : view.homeButton, &view.homeText);
+  BounceIn(isStarHuntEventLive ? view.getStarButton : view.homeButton, &view.homeText,
+           BounceStart::fromItself);
   co_await Delay(0.15s);
 
   if (!gift) co_return;
