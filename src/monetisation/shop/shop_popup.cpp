@@ -53,6 +53,7 @@ Task<> ShopPopup::ShowPopup() {
   hold.emplace();
   coinAreaBeneath = std::exchange(Ui().coinArea, view.coinArea);
   canvasGroup.SetTakesTouches(true);
+  Ui().SetActiveBannerHidePanel(true, false);
   canvasGroup.SetAlpha(1);
   PlaySound(SoundType::Whoosh);
   if (Ui().IsGameScene()) AdsManager::Instance()->HideBanner();
@@ -63,6 +64,7 @@ Task<> ShopPopup::HidePopup() {
   hold.reset();
   Ui().coinArea = coinAreaBeneath;
   canvasGroup.SetTakesTouches(false);
+  Ui().SetActiveBannerHidePanel(false, false);
   canvasGroup.SetAlpha(0);
   PlaySound(SoundType::Whoosh);
   if (Ui().IsGameScene()) AdsManager::Instance()->ShowBanner();
