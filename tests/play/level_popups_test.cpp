@@ -327,6 +327,10 @@ TEST(FreeShuffle, AStuckBoardIsShuffledForNothingAndPlayGoesOn) {
   Game game(StuckBoard());
   game.Store().SetInt("BoosterShuffleCount", 2);
   EnterLevel(game);
+  // Only a released chain is judged: a tap beside the tiles finds nothing stuck.
+  game.TapAt(TileAt(game, {0, 1}).position + Vec2{0, 300});
+  game.Wait(2s);
+  EXPECT_EQ(game.Store().GetInt("IsFirstTry", 1), 1);
   game.TapAt(TileAt(game, {0, 0}).position);
 
   game.WaitUntil([&] {

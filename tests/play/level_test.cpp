@@ -523,8 +523,11 @@ TEST(DailyLevel, TimeIsOverOnceTheFreeShuffleAtTheLastSecondHasEnded) {
   EnterDailyLevel(game);
   ReplaceBoard(game, {"35_1", "44_1", "35_2", "44_2"});
   GamePlayScreen::Instance()->SetDailyChallengesTimer(1);
+  // The tile held at 00:00 is judged then, and finds the board stuck.
+  game.Press(TileAt(game, {0, 0}).position);
 
   game.WaitUntil([&] { return game.Look().HasPopup("ShufflePopup"); });
+  game.Release();
   EXPECT_TRUE(game.Events("daily_level_end").empty());
   game.Wait(10s);
   EXPECT_EQ(game.Look().popups, std::vector<std::string>{"DailyChallengesTimeFinishedPopup"});

@@ -256,10 +256,13 @@ void GameManager::CloseInfoUI() {
 void GameManager::OnFingerUp() {
   // Closing a popup at home also resumes play, with no level to judge.
   if (!Board().Grid()) return;
-  // A stray tap must not free the tiles that an introduction has locked, nor start a shuffle beneath it.
-  if (FTUEManager::IsIntroducing()) return;
 
   const Chain chain = TakeChain();
+  // A tap beside the tiles only brings back a hint that the finger interrupted.
+  if (chain.empty()) {
+    if (Hints().WasMergeHintInterrupted()) Hints().MergeHint(1s);
+    return;
+  }
   Judge(chain);
   PresentResult(chain);
   ReleaseChain(chain);
@@ -286,9 +289,7 @@ GameManager::Chain GameManager::TakeChain() {
 }
 
 void GameManager::Judge(const Chain& chain) {
-  if (chain.empty()) {
-    if (Hints().WasMergeHintInterrupted()) Hints().MergeHint(1s);
-  } else if (chain.size() == 1) {
+  if (chain.size() == 1) {
     Hints().MergeHint(kThinkingTime);
   } else if (IsMatch(chain)) {
     fingerUpAction = FingerUpAction::correctLink;
