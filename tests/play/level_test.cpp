@@ -330,17 +330,42 @@ TEST(WordBank, FillsEmptyCellsInReadingOrderAndPulsesWhenOnlyItCanHelp) {
   EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 6);
 }
 
-TEST(WordBank, ARefillDoesNotResumePlayBeneathAPopup) {
-  Game game(OnBoard(kRows, {"35_5"}));
-  EnterLevel(game);
-  Link(game, {{0, 0}, {1, 0}});
-  game.Tap("word-bank");
-  HomeScreenController::Instance()->OpenSettingsPopup();
-  game.Wait(2s);
-  EXPECT_EQ(game.Look().state, "Stop");
-  game.Tap("close");
-  WaitForPlay(game);
-  EXPECT_TRUE(game.Look().HasButton("hint"));
+TEST(Level, TheSettingsStayAtHandWhileTheBoardIsBusyAndPlayWaitsForTheirSheet) {
+  struct Case {
+    const char* busy;
+    void (*begin)(Game&);
+  };
+  const Case cases[] = {
+      {"coming in",
+       [](Game& game) {
+         game.WaitAndTap("play");
+         game.WaitUntil([&] { return !game.Look().tiles.empty() && game.Look().HasButton("settings"); });
+       }},
+      {"shuffling",
+       [](Game& game) {
+         EnterLevel(game);
+         game.Tap("shuffle");
+       }},
+      {"filling from the bank",
+       [](Game& game) {
+         EnterLevel(game);
+         Link(game, {{0, 0}, {1, 0}});
+         game.Tap("word-bank");
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.busy);
+    Game game(OnBoard(kRows, {"35_5"}, 7));
+    each.begin(game);
+    EXPECT_EQ(game.Look().state, "Stop");
+    EXPECT_FALSE(game.Look().HasButton("hint"));
+    game.Tap("settings");
+    game.Wait(2s);
+    EXPECT_EQ(game.Look().state, "Stop");
+    game.Tap("close");
+    WaitForPlay(game);
+    EXPECT_TRUE(game.Look().HasButton("hint"));
+  }
 }
 
 TEST(StarTiles, AreCountedWhenMergedAlsoWhenTheyComeFromTheBank) {

@@ -62,15 +62,13 @@ std::vector<int> DrawStars(std::span<const StarRule> rules, int size) {
   return numbers;
 }
 
-// The board is busy between a stop and the next `Play`, and the boosters are off meanwhile. So is the
-// settings button, or play would resume beneath its sheet.
+// The board is busy between a stop and the next `Play`, and the boosters are off meanwhile.
 void SetLevelState(GameState state) {
   ReferenceHolder::GameManager->gameState = state;
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(state == GameState::Play);
-  GamePlayScreen::Instance()->SetTopButtonsStatus(state == GameState::Play);
 }
 
-// The shop or an ad break may have opened meanwhile, and play must not go on beneath it.
+// A sheet, the shop or an ad break may have opened meanwhile, and play must not go on beneath it.
 Task<> ResumePlay() {
   co_await WaitUntil([] { return !ReferenceHolder::UIManager->IsPopupOpen(); });
   SetLevelState(GameState::Play);

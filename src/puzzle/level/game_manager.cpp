@@ -468,7 +468,6 @@ void GameManager::FailedDailyTimeFinished() {
 void GameManager::FailedNoMoreMove() {
   PersistenceManager::IsFirstTry.Set(0);
   HaltPlay();
-  Hud().SetTopButtonsStatus(false);
   StartRoutine(Ui().ShowPopup<ShufflePopup>());
 }
 
