@@ -157,9 +157,14 @@ TEST(Introduction, Level31WaitsForTheWordBankAndComesBeforeTheCategoryName) {
   EXPECT_THAT(game.Look().buttons, ElementsAre(Field(&Sight::Control::name, "word-bank")));
 
   game.Tap("word-bank");
-  WaitForPlay(game);
+  game.RunFrames();
+  EXPECT_EQ(game.Look().state, "Play") << "as soon as a word has left the bank";
   ExpectReportedOnce(game, 7, "inventory");
+  // Between the words that are still landing, and into the next introduction, which the landing must not
+  // undo.
   LinkAPair(game);
+  game.Wait(2s);
+  EXPECT_EQ(game.Look().state, "Stop");
   FollowCategoryIntroduction(game);
   PlayToWin(game);
   game.WaitForButton("next");

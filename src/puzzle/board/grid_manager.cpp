@@ -18,6 +18,7 @@
 #include "puzzle/boosters/hint_controller.h"
 #include "puzzle/content/level_data.h"
 #include "puzzle/level/game_manager.h"
+#include "puzzle/tutorial/ftue_manager.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_manager.h"
 
@@ -68,9 +69,11 @@ void SetLevelState(GameState state) {
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(state == GameState::Play);
 }
 
-// A sheet, the shop or an ad break may have opened meanwhile, and play must not go on beneath it.
+// A sheet, the shop or an ad break may have opened meanwhile, and play must not go on beneath it. Nor
+// beneath an introduction that a link between new words has begun: it resumes play itself when it wants.
 Task<> ResumePlay() {
-  co_await WaitUntil([] { return !ReferenceHolder::UIManager->IsPopupOpen(); });
+  co_await WaitUntil(
+      [] { return !ReferenceHolder::UIManager->IsPopupOpen() && !FTUEManager::IsIntroducing(); });
   SetLevelState(GameState::Play);
 }
 

@@ -109,7 +109,7 @@ Task<> FTUEManager::IntroduceWordBank() {
 
   const int wordsLeft = Board().InventoryCount();
   co_await WaitUntil([&] { return Board().InventoryCount() < wordsLeft; });
-  // The board resumes play itself, when the new words have landed.
+  CurrentGame().gameState = GameState::Play;
   Finish(kTopic);
 }
 
