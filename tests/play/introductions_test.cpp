@@ -4,6 +4,7 @@
 #include "puzzle/tutorial/ftue_manager.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/level/top_bar_ui.h"
 
 namespace tandrel {
 namespace {
@@ -47,9 +48,12 @@ TEST(Introduction, TheFirstHeartBreaksLateAndWaitsForATapAfterASecond) {
   EXPECT_TRUE(game.Look().HasText("Each mistake costs a heart!\nIf you make 3 mistakes, you will lose."));
   EXPECT_EQ(game.Look().state, "Stop");
   EXPECT_THAT(game.Look().buttons, IsEmpty());
+  const Node& caption = GamePlayScreen::Instance()->view.topBar.view.levelText.GetNode();
+  EXPECT_FALSE(caption.IsActiveInScene());
 
   TapToContinue(game);
   EXPECT_TRUE(game.Look().HasButton("settings"));
+  EXPECT_TRUE(caption.IsActiveInScene());
   MakeWrongLink(game);
   game.RunFrames();
   EXPECT_EQ(hearts(), 1);
