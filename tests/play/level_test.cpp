@@ -113,11 +113,14 @@ TEST(Level, AChainFollowsTheFingerWithinSightAndStepsBack) {
   EXPECT_FALSE(Tile(2, 2).IsConnected());
   EXPECT_EQ(LinkBar(), (std::vector<float>{-123, 123}));
 
+  // Its punch from joining the chain is over, so only the merge can punch it now.
+  const Node& cards = *Tile(1, 0).GetNode().Find("Cards");
+  ASSERT_EQ(cards.Scale().x, 1);
   game.Release();
   EXPECT_TRUE(Tile(0, 0).IsEmpty());
   EXPECT_EQ(TileAt(game, {1, 0}).text, "2/4");
   game.RunFrames(3);
-  EXPECT_GT(Tile(1, 0).GetNode().Find("Cards")->Scale().x, 1) << "The stack punches.";
+  EXPECT_GT(cards.Scale().x, 1) << "The stack punches.";
   EXPECT_EQ(Selectable(game).size(), 8u);
   EXPECT_EQ(game.Recorded().sounds, (std::vector<std::string>{"link_1", "link_2", "link_3", "link_4",
                                                               "link_5", "link_2", "link_merged"}));
