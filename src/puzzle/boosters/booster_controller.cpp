@@ -127,16 +127,21 @@ void BoosterController::OnClicked(BoosterType type) {
     booster.reportUse(count, true);
   } else if (count <= 0) {
     TryPurchaseBooster(type);
-  } else if (booster.use()) {
-    SetBoosterCount(type, count - 1);
-    booster.reportUse(count - 1, false);
   } else {
-    SendBoosterFailedFirebaseEvent(BoosterFailedState::no_hint, type);
-    GamePlayScreen::ShowNotice(booster.button.GetNode(), "Nothing\nto Hint!");
+    // A booster in hand acts in play.
+    ReferenceHolder::GameManager->gameState = GameState::Play;
+    if (booster.use()) {
+      SetBoosterCount(type, count - 1);
+      booster.reportUse(count - 1, false);
+    } else {
+      SendBoosterFailedFirebaseEvent(BoosterFailedState::no_hint, type);
+      GamePlayScreen::ShowNotice(booster.button.GetNode(), "Nothing\nto Hint!");
+    }
   }
 }
 
 void BoosterController::TryPurchaseBooster(BoosterType type) {
+  ReferenceHolder::GameManager->gameState = GameState::Stop;
   UIManager& ui = *ReferenceHolder::UIManager;
   StartRoutine(type == BoosterType::hint ? ui.ShowBandPopup<HintPurchasedPopup>()
                                          : ui.ShowBandPopup<ShufflePurchasedPopup>());
