@@ -80,10 +80,16 @@ void HeartUI::RemoveHeart(int index) {
                              .With(Fade(slot.leftHalf, 1, 0.01s))
                              .With(Fade(slot.rightHalf, 1, 0.01s))
                              .Then(MoveY(heart, 10, 0.2s, Ease::OutBack));
+  // Both halves lie at the left one's place. Each first rises, while the longer move apart takes over.
   for (Graphic* half : {&slot.leftHalf, &slot.rightHalf}) {
-    const float side = half == &slot.leftHalf ? -1 : 1;
-    breaking.With(Move(half->GetNode(), {10 * side, -10}, 0.3s))
-        .With(Rotate(half->GetNode(), -90 * side, 0.3s))
+    const bool isLeft = half == &slot.leftHalf;
+    breaking.With(Move(half->GetNode(), {isLeft ? 0 : 10, 10}, 0.2s));
+  }
+  for (Graphic* half : {&slot.leftHalf, &slot.rightHalf}) {
+    breaking.With(Rotate(half->GetNode(), half == &slot.leftHalf ? 90 : -90, 0.3s));
+  }
+  for (Graphic* half : {&slot.leftHalf, &slot.rightHalf}) {
+    breaking.With(Move(half->GetNode(), {half == &slot.leftHalf ? -10 : 10, 0}, 0.3s))
         .With(Fade(*half, 0, 0.3s));
   }
   animations[index] = breaking.OnComplete([&heart] { heart.SetActive(false); });
