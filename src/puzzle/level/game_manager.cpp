@@ -423,9 +423,10 @@ Task<> GameManager::WinSequence() {
   if (!*AdsManager::isComingFromAds) co_await Delay(2 * kCategoryCompletedEffectDuration);
   if (VideoAdsController::InterruptsFlow(InterstitialTrigger::level_win)) co_return;
 
-  HaltPlay();
+  gameState = GameState::Stop;
   PlaySound(SoundType::LevelWin);
   VibrationManager::Instance()->Success();
+  Hints().StopHintSequence();
   ClearDictionary();
   Board().ClearGrid();
   Spawn(LeaderboardLevelService::UpdatePlayerLevel(PersistenceManager::PlayerLevel.Get()));
