@@ -56,15 +56,20 @@ fs::path FreeFileName(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> Logger::GetLogs() {
-  writer.flush();
+  writer.close();
+  const fs::path folder = LogFolder();
   std::error_code error;
-  const fs::directory_iterator files(LogFolder(), error);
-  if (error) return std::nullopt;
+  if (!fs::is_directory(folder, error)) return std::nullopt;
 
   std::map<std::string, std::string> logs;
-  for (const auto& file : files) {
-    if (auto content = ReadFile(file.path())) logs.emplace(file.path().string(), std::move(*content));
+  try {
+    for (const auto& file : fs::directory_iterator(folder)) {
+      if (auto content = ReadFile(file.path())) logs.emplace(file.path().string(), std::move(*content));
+    }
+  } catch (const fs::filesystem_error&) {
+    // What was read goes along, and this run's file is reopened all the same.
   }
+  writer.open(sessionFilePath, std::ios::app);
   return logs;
 }
 
@@ -73,9 +78,10 @@ void Logger::AdditionalSetup() {
     const fs::path folder = LogFolder();
     fs::create_directories(folder);
     Prune(folder);
-    writer.open(FreeFileName(folder), std::ios::app);
-  } catch (const fs::filesystem_error& error) {
-    Log::Warning("This run has no log file: {}", error.what());
+    sessionFilePath = FreeFileName(folder);
+    writer.open(sessionFilePath, std::ios::app);
+  } catch (const fs::filesystem_error&) {
+    // The run goes on without a log file.
   }
   if (writer.is_open()) Log::Hook().Subscribe(*this, &Logger::Write);
 }
@@ -94,7 +100,13 @@ Task<> Logger::FlushRegularly() {
 }
 
 void Logger::Write(const LogMessage& message) {
-  WriteLine(kTags.at(static_cast<std::size_t>(message.type)), message.text);
+  const std::string_view tag = kTags.at(static_cast<std::size_t>(message.type));
+  if (!writer.is_open()) {
+    logsCache.emplace_back(tag, message.text);
+    return;
+  }
+  for (const auto& [cachedTag, text] : std::exchange(logsCache, {})) WriteLine(cachedTag, text);
+  WriteLine(tag, message.text);
   if (message.type != LogType::Exception) return;
   WriteLine("TRACE", message.trace);
   writer.flush();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/singleton.h"
 
@@ -15,7 +18,9 @@ struct LogMessage;
 // messages. When the folder can't be used, the run has no log file.
 class Logger : public PersistentSingleton<Logger> {
  public:
-  // Every file of the log folder, from its path to its content. None when there is no folder.
+  // Every file of the log folder, from its path to its content. This run's file is closed meanwhile, and what
+  // is logged then waits for the next line after it reopens. None when there is no folder, and then the file
+  // stays closed.
   std::optional<std::map<std::string, std::string>> GetLogs();
 
  private:
@@ -27,6 +32,9 @@ class Logger : public PersistentSingleton<Logger> {
   void WriteLine(std::string_view tag, std::string_view text);
 
   std::ofstream writer;
+  std::filesystem::path sessionFilePath;
+  // Tags and messages that came while the file was closed.
+  std::vector<std::pair<std::string_view, std::string>> logsCache;
 };
 
 }  // namespace tandrel

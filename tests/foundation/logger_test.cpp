@@ -66,6 +66,23 @@ TEST_F(LoggerTest, LinesReachTheDiskWithinTwoSecondsAndAnExceptionAtOnce) {
   EXPECT_THAT(*ReadFile(folder / kThisRun), testing::EndsWith("[Err] later\n"));
 }
 
+// A folder that went away closes this run's file until the logs are asked for again with a folder there; what
+// came meanwhile is written before the next line.
+TEST_F(LoggerTest, LinesLoggedWhileTheFileIsClosedComeWithTheNextOne) {
+  auto& logger = AddManager<Logger>(Root());
+  fs::remove_all(folder);
+  EXPECT_EQ(logger.GetLogs(), std::nullopt);
+  Log::Info("while closed");
+  EXPECT_FALSE(fs::exists(folder));
+
+  fs::create_directories(folder);
+  EXPECT_THAT(logger.GetLogs().value(), testing::IsEmpty());
+  Log::Info("after");
+  EXPECT_EQ(logger.GetLogs()->at(folder / kThisRun),
+            "[2027:03:05-12:00:00]:[Log] while closed\n"
+            "[2027:03:05-12:00:00]:[Log] after\n");
+}
+
 TEST_F(LoggerTest, TheGameGoesOnWithoutAFolder) {
   WriteFile(folder, "a file in the folder's place");
   auto& logger = AddManager<Logger>(Root());
