@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/settings_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "ui/popups/settings_popup.h"
 
 namespace tandrel {
 namespace {
@@ -29,7 +29,7 @@ void SoundManager::PlaySound(SoundType type) {
 }
 
 void SoundManager::PlaySound(const Sound& clip, bool force) {
-  if (force || SettingsManager::IsSoundActive()) Platform::Current().device->Play(clip);
+  if (force || SettingsPopup::IsSoundActive()) Platform::Current().device->Play(clip);
 }
 
 void PlaySound(SoundType type) {

@@ -1,14 +1,14 @@
 #include "foundation/vibration_manager.h"
 
-#include "foundation/settings_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "ui/popups/settings_popup.h"
 
 namespace tandrel {
 namespace {
 
 void Vibrate(VibrationType type) {
-  if (SettingsManager::IsVibrationActive()) Platform::Current().device->Vibrate(type);
+  if (SettingsPopup::IsVibrationActive()) Platform::Current().device->Vibrate(type);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ Task<> SettingsPopup::ShowPopup() {
   view.supportButton.SetActive(isInLevel);
   view.homeButton.SetActive(isInLevel);
   view.supportButtonWide.SetActive(!isInLevel);
-  SlideSwitch(view.sound, SettingsManager::IsSoundActive()).Complete();
-  SlideSwitch(view.vibration, SettingsManager::IsVibrationActive()).Complete();
+  SlideSwitch(view.sound, IsSoundActive()).Complete();
+  SlideSwitch(view.vibration, IsVibrationActive()).Complete();
   SlideSwitch(view.notifications, AreNotificationsOn()).Complete();
 
   co_await BasePopup::ShowPopup();
@@ -57,9 +57,8 @@ Task<> SettingsPopup::ShowPopup() {
 }
 
 Task<> SettingsPopup::HidePopup() {
-  FirebaseManager::SendEvent(SettingsActionAnalyticsEvent{StatusOf(SettingsManager::IsSoundActive()),
-                                                          StatusOf(SettingsManager::IsVibrationActive()),
-                                                          StatusOf(AreNotificationsOn())});
+  FirebaseManager::SendEvent(SettingsActionAnalyticsEvent{
+      StatusOf(IsSoundActive()), StatusOf(IsVibrationActive()), StatusOf(AreNotificationsOn())});
   ReferenceHolder::GameManager->gameState = GameState::Play;
   co_await BasePopup::HidePopup();
   isShowing = false;
@@ -68,13 +67,13 @@ Task<> SettingsPopup::HidePopup() {
 void SettingsPopup::SoundToggle() {
   if (IsTweening(view.sound.knob)) return;
   SettingsManager::SoundToggle();
-  SlideSwitch(view.sound, SettingsManager::IsSoundActive());
+  SlideSwitch(view.sound, IsSoundActive());
 }
 
 void SettingsPopup::VibrationToggle() {
   if (IsTweening(view.vibration.knob)) return;
   SettingsManager::VibrationToggle();
-  SlideSwitch(view.vibration, SettingsManager::IsVibrationActive());
+  SlideSwitch(view.vibration, IsVibrationActive());
   VibrationManager::Instance()->Light();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/settings_manager.h"
 #include "ui/base_popup.h"
 
 namespace tandrel {
@@ -29,6 +30,11 @@ class SettingsPopup : public BasePopup {
   };
 
   SettingsPopup(BasePopup::View base, View view) : BasePopup(base), view(view) {}
+
+  // Every sound and every haptic asks these. They read only the stored switches, so they answer the same in
+  // every scene, whether the sheet is there or not.
+  static bool IsSoundActive() { return SettingsManager::IsSoundActive(); }
+  static bool IsVibrationActive() { return SettingsManager::IsVibrationActive(); }
 
   Task<> ShowPopup() override;
   Task<> HidePopup() override;
