@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/strings.h"
+
 namespace tandrel::Utils {
 
 std::string GetTimeBasedStr(int amount, bool dynamicText, bool shorten) {
@@ -29,6 +31,10 @@ std::string ConcatenateTimeString(std::initializer_list<int> values) {
   std::string text;
   for (const int value : values) text += fmt::format("{}{:02}", text.empty() ? "" : ":", value);
   return text;
+}
+
+std::vector<std::string> SplitStringIntoList(std::string_view input) {
+  return Split(input, ',');
 }
 
 }  // namespace tandrel::Utils

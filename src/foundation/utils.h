@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tandrel::Utils {
 
@@ -11,5 +13,8 @@ std::string GetTimeBasedStr(int amount, bool dynamicText = false, bool shorten =
 
 // "01:00:09".
 std::string ConcatenateTimeString(std::initializer_list<int> values);
+
+// The pieces between the commas, empty ones too: "1,2," gives "1", "2" and "".
+std::vector<std::string> SplitStringIntoList(std::string_view input);
 
 }  // namespace tandrel::Utils

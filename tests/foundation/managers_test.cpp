@@ -187,5 +187,11 @@ TEST(Utils, CountdownTexts) {
   }
 }
 
+TEST(Utils, ListsKeepTheirEmptyPieces) {
+  EXPECT_THAT(Utils::SplitStringIntoList(""), ElementsAre(""));
+  EXPECT_THAT(Utils::SplitStringIntoList("1,2,"), ElementsAre("1", "2", ""));
+  EXPECT_THAT(Utils::SplitStringIntoList(",coin"), ElementsAre("", "coin"));
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -43,8 +43,8 @@ bool IsBlankName(std::u32string_view codePoints) {
 }  // namespace
 
 void PrepareNicknameRules() {
-  // The patterns are compiled, and the word list read, at their first use, which takes a few milliseconds.
-  FindNicknameProblem("warmup");
+  // The word list is read at its first use, which takes a few milliseconds.
+  ContainsProfanity("warmup");
 }
 
 std::optional<std::string> FindNicknameProblem(const std::string& name) {

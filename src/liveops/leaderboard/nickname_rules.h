@@ -5,7 +5,7 @@
 
 namespace tandrel {
 
-// Loads and compiles what the checks need, ahead of the first.
+// Loads the word list, ahead of the first check.
 void PrepareNicknameRules();
 
 // What to tell the player about a nickname as it was typed; none when it is accepted.

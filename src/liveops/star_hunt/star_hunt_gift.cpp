@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
+#include "foundation/utils.h"
 #include "services/firebase_manager.h"
 #include "services/remote_json.h"
 
@@ -10,7 +11,7 @@ namespace tandrel {
 
 std::vector<StarHuntGift> SplitGifts(const StarHuntGift& step) {
   std::vector<StarHuntGift> gifts;
-  for (std::string& kind : Split(step.gift, ',')) {
+  for (std::string& kind : Utils::SplitStringIntoList(step.gift)) {
     gifts.push_back({step.rewardId, step.target, std::move(kind), step.amount});
   }
   return gifts;

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
+#include "foundation/extensions.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
 #include "liveops/live_ops_manager.h"
@@ -58,7 +59,7 @@ std::vector<int> DrawStars(std::span<const StarRule> rules, int size) {
   const int count = GetRandomSelectionCount(rules, size);
   std::vector<int> numbers(size);
   std::iota(numbers.begin(), numbers.end(), 0);
-  Random::Shared().Shuffle(numbers);
+  Extensions::ShuffleList(numbers);
   numbers.resize(std::clamp(count, 0, size));
   return numbers;
 }
