@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/shapes.h"
 #include "engine/ui/slider.h"
 #include "foundation/reference_holder.h"
@@ -286,6 +288,17 @@ TEST(QuestWidget, ComesHomeAsItWasLeftAndThenCatchesUpBeforeInputReturns) {
     EXPECT_FLOAT_EQ(BarFill(), kBarFill);
     EXPECT_EQ(LitBrain(), "12345");
   }
+}
+
+// A stored count far beyond its target must not keep the player waiting for the ring's turn.
+TEST(QuestWidget, ACountFarBeyondItsTargetGivesInputBackSoon) {
+  Game game(OnStage(1));
+  EnterLevel(game);
+  game.Store().SetInt(kLevels, std::numeric_limits<int>::max());
+  QuitLevel(game);
+  game.WaitUntil([&] { return game.Look().HasText("Daily Quests"); });
+  game.WaitUntil([&] { return game.Look().input; }, 15s);
+  EXPECT_EQ(RingFill("outer"), 1);
 }
 
 Task<> FailSoon() {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Seconds kFrameTime = 12ms;
 constexpr float kDegreesPerSecond = 500;
+// No day of play turns a ring for this long; a stored count far beyond its target would turn it for months.
+constexpr Seconds kLongestTurn = 10s;
 
 float TipAngle(int frameIndex) {
   return -360.0f / kRingFrames * static_cast<float>(std::max(frameIndex - kRingFrames, 0));
@@ -51,7 +53,8 @@ Task<> QuestRing::AnimateCircle(int targetIndex) {
   if (hasGrown && targetIndex > kRingFrames) {
     const float turn = std::abs(TipAngle(targetIndex) - TipAngle(lastFrameIndex));
     lastFrameIndex = targetIndex;
-    co_await Rotate(view.rotationHolder, TipAngle(targetIndex), Seconds(turn / kDegreesPerSecond));
+    co_await Rotate(view.rotationHolder, TipAngle(targetIndex),
+                    std::min<Seconds>(Seconds(turn / kDegreesPerSecond), kLongestTurn));
   }
 }
 
