@@ -34,6 +34,13 @@ void Node::SetParent(Node& newParent) {
   RefreshActivity();
 }
 
+int Node::SiblingIndex() const {
+  if (!parent) return 0;
+  const auto& siblings = parent->children;
+  const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+  return static_cast<int>(self - siblings.begin());
+}
+
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
   Node& home = *parent;

@@ -33,6 +33,8 @@ class Node final : public Trackable {
   Node* Find(std::string_view descendantName) const;
   // Keeps the placement; `SetWorldPosition` afterwards keeps the node where it was on screen.
   void SetParent(Node& newParent);
+  // Its place among its parent's children; 0 without a parent.
+  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }

@@ -25,8 +25,13 @@ constexpr float kBannerRest = 100;
 // The star hangs this much lower than the banner.
 constexpr float kStarDrop = 10;
 
-float PlayButtonY() {
-  return HomeScreenController::Instance()->GetPlayButton().AnchoredPosition().y;
+Node& PlayButton() {
+  return HomeScreenController::Instance()->GetPlayButton();
+}
+
+// The star comes out from behind the play button and hangs in front of it, and goes back behind it.
+void TakePlayButtonsPlace(Node& star) {
+  star.SetSiblingIndex(PlayButton().SiblingIndex());
 }
 
 Node& AmountTag(const StarHuntStepBar& step) {
@@ -103,31 +108,28 @@ void StarHuntOpsUI::SetStarHuntGiftBox(int amountOfEach) {
 void StarHuntOpsUI::AnimatePrimeTime() {
   Node& banner = view.primeTimeHolder;
   Node& star = view.primeTimeStar;
-  TuckPrimeTimeAway();
+  // An entry that is still under way would go on moving them.
+  primeTimeEntry.Kill();
   banner.SetActive(true);
   star.SetActive(true);
 
-  const float y = PlayButtonY();
+  const float y = PlayButton().AnchoredPosition().y;
   primeTimeEntry =
       Sequence()
-          .Then(MoveY(banner, y - kBannerOvershoot, 0.24s, Ease::InSine))
+          .Then(MoveY(banner, y - kBannerOvershoot, 0.24s, Ease::InSine).From(y))
           .With(MoveY(star, y - kBannerOvershoot - kStarDrop, 0.1s, Ease::InSine).From(y - kStarDrop))
-          .Call([&star] { star.SetAsLastSibling(); })
+          .Call([&star] { TakePlayButtonsPlace(star); })
           .Then(MoveY(banner, y - kBannerRest, 0.24s, Ease::OutSine))
           .With(MoveY(star, y - kBannerRest - kStarDrop, 0.1s, Ease::OutSine));
 }
 
 void StarHuntOpsUI::ReverseAnimatePrimeTime() {
-  TuckPrimeTimeAway();
-  DisablePrimeTime();
-}
-
-void StarHuntOpsUI::TuckPrimeTimeAway() {
   primeTimeEntry.Kill();
-  for (Node* node : {&view.primeTimeStar, &view.primeTimeHolder}) {
-    node->SetAsFirstSibling();
-    node->SetAnchoredY(PlayButtonY());
-  }
+  TakePlayButtonsPlace(view.primeTimeStar);
+  const float y = PlayButton().AnchoredPosition().y;
+  view.primeTimeHolder.SetAnchoredY(y);
+  view.primeTimeStar.SetAnchoredY(y);
+  DisablePrimeTime();
 }
 
 void StarHuntOpsUI::DisablePrimeTime() {

@@ -41,7 +41,7 @@ class StarHuntOpsUI : public Singleton<StarHuntOpsUI> {
     // In the order of `StarHuntRewards`.
     std::array<Sprite, 4> giftIcons;
     GiftBoxSprites giftBoxes;
-    // Both are siblings of the play button, and anchored as it is.
+    // Both are siblings of the play button, anchored as it is and drawn behind it.
     Node& primeTimeHolder;
     Node& primeTimeStar;
     Text& primeTimeCountDownText;
@@ -69,8 +69,6 @@ class StarHuntOpsUI : public Singleton<StarHuntOpsUI> {
   void OnGoButtonClicked();
 
  private:
-  void TuckPrimeTimeAway();
-
   View view;
   Tween primeTimeEntry;
 };

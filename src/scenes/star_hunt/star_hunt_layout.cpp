@@ -42,8 +42,9 @@ struct PrimeBanner {
 };
 
 // Both hang from their pivot, which comes to rest on the play button's lower edge. The banner goes on above
-// it, so that no gap shows when it overshoots.
-PrimeBanner AddPrimeBanner(Node& tab) {
+// it, so that no gap shows when it overshoots. They wait behind the button.
+PrimeBanner AddPrimeBanner(Node& playButton) {
+  Node& tab = *playButton.Parent();
   Node& holder = tab.AddChild("PrimeTime", At(Anchor::Bottom, {0, 0}));
   // On a short screen the play button is lower, and the tab bar close below.
   const float lift = DeviceService::IsLongDevice() ? 0 : 14;
@@ -53,6 +54,7 @@ PrimeBanner AddPrimeBanner(Node& tab) {
   AddImage(star, Centered({0, lift - 12}, {112, 112}), "star_doubler");
   holder.SetActive(false);
   star.SetActive(false);
+  for (Node* node : {&holder, &star}) node->SetSiblingIndex(playButton.SiblingIndex());
   return {holder, star, countDown};
 }
 
@@ -113,7 +115,7 @@ void BuildStarHunt(const MainLayout& layout, const HomeLayout& home) {
   Text& total = AddLightText(live, At(Anchor::Top, {0, -286}, {244, 44}), "", Theme::kTinyText + 2);
   const TextButtonWidget go = AddTextButton(live, "star-hunt", kCardButton, Theme::kGreen, "Go");
   const StepBarWidget step = AddStepBar(live, At(Anchor::Top, {0, -212}, {324, 56}));
-  const PrimeBanner banner = AddPrimeBanner(*home.playButton.Parent());
+  const PrimeBanner banner = AddPrimeBanner(home.playButton);
 
   std::array<Sprite, kGiftLooks.size()> giftIcons;
   for (std::size_t i = 0; i < giftIcons.size(); ++i) giftIcons[i] = Sprite::Art(kGiftLooks[i].art);
