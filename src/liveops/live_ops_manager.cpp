@@ -10,7 +10,6 @@
 #include "liveops/star_hunt/star_hunt_ops_ui.h"
 #include "liveops/star_hunt/star_hunt_popup.h"
 #include "liveops/star_hunt/star_spending.h"
-#include "monetisation/ads/ads_manager.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/ui_manager.h"
 
@@ -51,18 +50,12 @@ void LiveOpsManager::InitStarHunt() {
   ObserverPrimeTime();
   starHuntOps.LoadLiveOps();
   StarHuntOpsUI::Instance()->UpdateStarHuntStatus(starHuntOps.OpStatus());
-  if (starHuntOps.OpStatus() == OpsStatus::Locked) return;
   if (!starHuntOps.IsLive() && StarHuntOps::CurrentStarCount.Get() <= 0) return;
 
-  PrepareGiftUI(starHuntOps);
-  if (starHuntOps.IsInPrimeTime()) {
-    starHuntOps.ResumePrimeTime();
-    UpdatePrimeTimeUI(starHuntOps);
-  }
-  // The first level starts by itself, and the how-to would stop it for good.
-  if (!PersistenceManager::StarHuntInfoPopupSeen.Get() && PersistenceManager::PlayerLevel.Get() > 1) {
+  PrepareGiftUI();
+  if (starHuntOps.IsInPrimeTime()) starHuntOps.ResumePrimeTime();
+  if (!PersistenceManager::StarHuntInfoPopupSeen.Get())
     ReferenceHolder::UIManager->GetPopup<StarHuntPopup>()->Open();
-  }
 }
 
 Sprite LiveOpsManager::GetSprite(ColorTypes c) const {
@@ -76,8 +69,6 @@ Task<> LiveOpsManager::SpendStarAnim() {
   const ScopeExit finish([manager = Ref(*this)] {
     if (manager) manager->isSpendStarAnimPlaying = false;
   });
-  // Tripled stars are paid out while their ad still covers the screen.
-  co_await WaitUntil([] { return !*AdsManager::isAdDisplaying; });
   co_await Delay(0.3s);
   co_await StarFlight::Instance()->PlayStarEarnedAnimation(StarHuntOps::CurrentStarCount.Get());
   co_await ProgressSpendStar(starHuntOps);
@@ -89,15 +80,19 @@ void LiveOpsManager::ObserverPrimeTime() {
   starHuntOps.EndPrimeTime();
 }
 
-// Prime time ends during a level too, but the event itself never does.
+// The event's countdown, then prime time's. Prime time ends during a level too, but the event itself never
+// does.
 void LiveOpsManager::UpdateTimer(int /*seconds*/) {
   if (!IsMainSceneOpen() || !starHuntOps.IsLive()) return;
-  ObserverPrimeTime();
-  if (ReferenceHolder::UIManager->IsGameScene()) return;
+  const bool isInLevel = ReferenceHolder::UIManager->IsGameScene();
+  if (!isInLevel) {
+    if (starHuntOps.IsEventTimeOut()) starHuntOps.OnEventTimeOut();
+    StarHuntOpsUI::Instance()->UpdateCountDownText(starHuntOps.CountDownText(true));
+  }
 
-  if (starHuntOps.IsPrime()) UpdatePrimeTimeUI(starHuntOps);
-  if (starHuntOps.IsEventTimeOut()) starHuntOps.OnEventTimeOut();
-  StarHuntOpsUI::Instance()->UpdateCountDownText(starHuntOps.CountDownText(true));
+  if (!starHuntOps.IsLive() || !starHuntOps.IsPrime()) return;
+  ObserverPrimeTime();
+  if (!isInLevel) UpdatePrimeTimeUI(starHuntOps);
 }
 
 }  // namespace tandrel

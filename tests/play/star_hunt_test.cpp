@@ -15,6 +15,7 @@
 #include "play/level_play.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/tile_controller.h"
+#include "ui/home/home_screen_controller.h"
 #include "ui/ui_manager.h"
 
 namespace tandrel {
@@ -226,12 +227,38 @@ TEST(StarHunt, UnlocksAtItsLevelAndIntroducesItselfOnce) {
   EXPECT_GE(StarTiles(), 3);
 }
 
+TEST(StarHunt, UnlockedFromTheStartItIntroducesItselfOverTheFirstLevelWhichPlaysOnOnceBothAreClosed) {
+  Scenario scenario = AtLevel(1);
+  scenario.stored.erase("StarHuntInfoPopupSeen");
+  scenario.remoteConfig["star_hunt_unlock_level"] = 1;
+  Game game(scenario);
+  game.WaitUntil([&] {
+    const Sight sight = game.Look();
+    return sight.input && sight.popups == std::vector<std::string>{"StarHuntPopup", "StarHuntInfoPopup"};
+  });
+  EXPECT_FALSE(game.Look().tiles.empty());
+  EXPECT_FALSE(game.Look().HasButton("play"));
+
+  game.Tap("close");
+  game.WaitUntil([&] { return game.Look().popups == std::vector<std::string>{"StarHuntPopup"}; });
+  game.WaitAndTap("close");
+  WaitForPlay(game);
+  EXPECT_GE(StarTiles(), 1);
+  PlayToWin(game);
+  game.WaitForButton("next");
+  EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 2);
+}
+
 TEST(StarHunt, AnAdTriplesTheStars) {
   Game game(Hunting({{20, "coin", 50}}));
   EnterLevel(game);
   PlayToWin(game);
   game.WaitAndTap("watch-ad");
-  game.WatchAd();
+  game.WaitUntil([&] { return game.Look().HasText("Reward earned!"); });
+  // They fly in at once, while the ad is still up.
+  game.WaitUntil([&] { return std::ranges::count(game.Recorded().sounds, "star_collect") > 0; }, 3s);
+  EXPECT_TRUE(game.IsAdShowing());
+  game.CloseAd();
   game.WaitForButton("play");
   EXPECT_TEXT(game, "9/20");
   const std::vector<json> collected = game.Events("stars_collected");
@@ -274,6 +301,8 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
   const Scenario usual = Hunting({{5, "coin", 50}, {5, "hint", 1}, {5, "shuffle", 1}});
   const std::string tomorrow = EndIn(usual, days(1));
   const std::string yesterday = EndIn(usual, -days(1));
+  const std::string primeRunning = EndIn(usual, 1h);
+  const std::string primeOver = EndIn(usual, -1h);
   const struct {
     std::string what;
     json remote;
@@ -285,8 +314,11 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     int giftLevelAfter;
     int starsAfter;
     std::ptrdiff_t restarts;
+    // The stored end of prime time.
+    std::string prime = "";
+    std::string primeAfter = "";
   } cases[]{
-      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, 4, "", 2, 0, 0},
+      {"switched off", {{"star_hunt_active", false}}, tomorrow, 2, 4, "", 2, 0, 0, primeRunning, ""},
       {"no gifts", {{"star_hunt_gifts", json::array()}}, tomorrow, 2, 4, "", 2, 0, 0},
       {"a ladder shorter than the progress", json::object(), tomorrow, 7, 4, "Progress: 0/3", 0, 4, 1},
       {"started before the level was raised",
@@ -299,8 +331,9 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
        4,
        0},
       {"an unreadable end, with stars pending", json::object(), "soon", 2, 4, "Finished", 2, 4, 0},
-      {"all claimed, with time left", json::object(), tomorrow, 3, 0, "Progress: 0/3", 0, 0, 1},
-      {"all claimed and over", json::object(), yesterday, 3, 0, "Progress: 0/3", 0, 0, 2},
+      {"all claimed, with time left", json::object(), tomorrow, 3, 0, "Progress: 0/3", 0, 0, 1, primeOver,
+       primeOver},
+      {"all claimed and over", json::object(), yesterday, 3, 0, "Progress: 0/3", 0, 0, 2, primeRunning, ""},
       {"all claimed and over, with stars pending", json::object(), yesterday, 3, 4, "Progress: 0/3", 0, 4, 1},
   };
   for (const auto& each : cases) {
@@ -310,8 +343,11 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     scenario.stored["StarHuntOps"] = each.end;
     scenario.stored["GiftLevel"] = each.giftLevel;
     scenario.stored["CurrentStarCount"] = each.stars;
+    scenario.stored["StarHuntOpsPrime"] = each.prime;
     Game game(scenario);
     game.WaitForButton("play");
+    // The countdown is written at the next tick.
+    game.Wait(1s);
     if (each.text.empty()) {
       EXPECT_FALSE(game.Look().HasText("Star Hunt")) << game.Look().ToJson();
     } else {
@@ -319,6 +355,7 @@ TEST(StarHunt, LoadsWhateverIsStoredAndConfigured) {
     }
     EXPECT_EQ(Stored(game, "GiftLevel"), each.giftLevelAfter);
     EXPECT_EQ(Stored(game, "CurrentStarCount"), each.starsAfter);
+    EXPECT_EQ(game.Store().GetString("StarHuntOpsPrime", "?"), each.primeAfter);
     EXPECT_EQ(std::ranges::count(game.log.Lines(LogType::Log), "StarHuntOps ops has restarted!"),
               each.restarts);
   }
@@ -339,6 +376,63 @@ TEST(StarHunt, TheLaddersRailRunsHalfwayToTheNextStepAndNoFurtherThanTheThirtiet
     game.WaitForButton("close");
     EXPECT_FLOAT_EQ(RailFill(), each.fill);
     game.Tap("close");
+  }
+}
+
+TEST(StarHunt, TheCountdownsMoveOnlyAtTheirTicks) {
+  Scenario scenario = Hunting({{20, "coin", 50}});
+  scenario.stored["StarHuntOps"] = EndIn(scenario, hours(3));
+  Game game(scenario);
+  const auto showsTimeFrom = [&](std::string_view hour) {
+    return std::ranges::any_of(game.Look().texts, [&](const auto& text) { return text.starts_with(hour); });
+  };
+  game.WaitForButton("play");
+  game.Wait(1.1s);
+  EXPECT_TEXT(game, "02:59");
+
+  // The hunt opens on the countdown of the last tick, and the next tick moves it on.
+  game.MoveClock(1h);
+  game.Tap("star-hunt");
+  game.RunFrames(1);
+  EXPECT_TRUE(showsTimeFrom("02:59:")) << game.Look().ToJson();
+  game.Wait(1.1s);
+  EXPECT_TRUE(showsTimeFrom("01:59:")) << game.Look().ToJson();
+  game.Tap("close");
+
+  // The card stands still during a level, and home comes back with what it showed before.
+  EnterLevel(game);
+  game.MoveClock(1h);
+  QuitLevel(game);
+  game.WaitUntil([&] { return game.Look().HasText("Star Hunt"); });
+  EXPECT_TRUE(showsTimeFrom("01:")) << game.Look().ToJson();
+  game.Wait(1.1s);
+  EXPECT_TRUE(showsTimeFrom("59:")) << game.Look().ToJson();
+}
+
+TEST(StarHunt, ThePrimeBannersStarComesOutInFrontOfThePlayButtonAndGoesBackBehindIt) {
+  Scenario scenario = Hunting({{20, "coin", 50}});
+  scenario.stored["StarHuntOps"] = EndIn(scenario, days(1));
+  scenario.stored["StarHuntOpsPrime"] = EndIn(scenario, 30min);
+  Game game(scenario);
+  game.WaitForButton("play");
+  const Node& play = HomeScreenController::Instance()->GetPlayButton();
+  // Where it is drawn, from the play button's place.
+  const auto placeOf = [&](std::string_view name) {
+    return play.Parent()->Find(name)->SiblingIndex() - play.SiblingIndex();
+  };
+  for (int entry = 0; entry < 2; ++entry) {
+    SCOPED_TRACE(entry);
+    game.WaitForButton("play");
+    game.Wait(1s);
+    EXPECT_TRUE(play.Parent()->Find("PrimeTimeStar")->IsActive());
+    EXPECT_EQ(placeOf("PrimeTime"), -1);
+    EXPECT_EQ(placeOf("PrimeTimeStar"), 1);
+
+    EnterLevel(game);
+    EXPECT_FALSE(play.Parent()->Find("PrimeTimeStar")->IsActive());
+    EXPECT_EQ(placeOf("PrimeTime"), -2);
+    EXPECT_EQ(placeOf("PrimeTimeStar"), -1);
+    QuitLevel(game);
   }
 }
 

@@ -22,7 +22,7 @@ void StarHuntOps::StartLiveOps() {
 void StarHuntOps::ResetLiveOps() {
   GiftLevel.Set(0);
   SpendStarCount.Set(0);
-  EndPrimeTime();
+  if (IsInPrimeTime()) EndPrimeTime();
   OpenPeriod(Opening::Restarted, Minutes(Config().starHuntDurationInMin));
 }
 
@@ -58,6 +58,7 @@ void StarHuntOps::LoadLiveOps() {
 void StarHuntOps::CloseLiveOps(OpsStatus status) {
   EndPrimeTime();
   BaseLiveOps::CloseLiveOps(status);
+  StarHuntOpsUI::Instance()->UpdateStarHuntStatus(opStatus);
   CurrentStarCount.Set(0);
 }
 

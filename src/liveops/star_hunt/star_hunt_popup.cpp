@@ -69,7 +69,6 @@ void StarHuntPopup::UpdateTimer(int /*seconds*/) {
 
 void StarHuntPopup::UpdateUI() {
   if (elementList.empty()) BuildLadder();
-  UpdateTimer(0);
   view.step.CopyFrom(StarHuntOpsUI::Instance()->StepBar());
   UpdateSlider();
   for (const StarHuntInfoUIElement& element : elementList) element.UpdateUIElement();

@@ -72,23 +72,24 @@ Task<> GiveGift(Ref<StarHuntOps> ops, StarHuntGift step) {
   for (const StarHuntGift& gift : gifts) {
     co_await UIAnimationManager::Instance()->ClaimBundleAnimation(
         AmountOf(gift, coin), AmountOf(gift, hint), AmountOf(gift, shuffle), AmountOf(gift, doubler));
-    if (AmountOf(gift, doubler) == 0) continue;
-    if (!ops->IsPrime()) {
-      ops->StartPrimeTime(Minutes(AmountOf(gifts, doubler)));
-      Card().AnimatePrimeTime();
-    }
-    UpdatePrimeTimeUI(*ops);
+    if (AmountOf(gift, doubler) == 0 || ops->IsPrime()) continue;
+    ops->StartPrimeTime(Minutes(AmountOf(gifts, doubler)));
+    Card().AnimatePrimeTime();
   }
 
-  if (StarHuntOps::IsGiftsOver()) ops->CloseLiveOps(OpsStatus::Completed);
-  PrepareGiftUI(*ops);
+  if (StarHuntOps::IsGiftsOver()) {
+    Card().UpdateTotalProgressText(StarHuntOps::GiftLevel.Get(), StarHuntOps::TotalCount());
+    ops->CloseLiveOps(OpsStatus::Completed);
+    Card().UpdateCountDownText(ops->CountDownText(true));
+  } else {
+    PrepareGiftUI();
+  }
 }
 
 }  // namespace
 
-void PrepareGiftUI(const StarHuntOps& ops) {
+void PrepareGiftUI() {
   Card().UpdateTotalProgressText(StarHuntOps::GiftLevel.Get(), StarHuntOps::TotalCount());
-  Card().UpdateCountDownText(ops.CountDownText(true));
   if (StarHuntOps::IsGiftsOver()) return;
   const StarHuntGift step = StarHuntOps::ReadGift();
   if (SplitGifts(step).size() > 1) {
@@ -112,15 +113,17 @@ Task<> ProgressSpendStar(Ref<StarHuntOps> ops) {
 
     const StarHuntGift step = StarHuntOps::ReadGift();
     if (StarHuntOps::SpendStarCount.Get() < step.target) continue;
-    FirebaseManager::SendEvent(StarHuntRewardClaimedAnalyticsEvent{step.gift, step.amount, step.rewardId});
+    // The kind is the ladder's row at the count of claimed steps, also where the thirtieth step reads the row
+    // before it.
+    const std::string& kind = StarHuntOps::Ladder().at(StarHuntOps::GiftLevel.Get()).gift;
+    FirebaseManager::SendEvent(StarHuntRewardClaimedAnalyticsEvent{kind, step.amount, step.rewardId});
     co_await GiveGift(ops, step);
   }
 
   if (!ops->IsEventTimeOut()) co_return;
   co_await Delay(500ms);
   ops->ResetLiveOps();
-  Card().UpdateStarHuntStatus(ops->OpStatus());
-  PrepareGiftUI(*ops);
+  PrepareGiftUI();
 }
 
 }  // namespace tandrel

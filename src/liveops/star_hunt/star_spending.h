@@ -6,8 +6,8 @@ namespace tandrel {
 
 class StarHuntOps;
 
-// Puts the current step, the ladder's progress and the countdown on the card.
-void PrepareGiftUI(const StarHuntOps& ops);
+// Puts the current step and the ladder's progress on the card.
+void PrepareGiftUI();
 void UpdatePrimeTimeUI(const StarHuntOps& ops);
 
 // Spends the pending stars one by one, and grants and shows the gifts of each step that they fill. An event
