@@ -14,6 +14,8 @@ constexpr Theme::Gradient kNight{Theme::kInk.Mixed(Theme::kCelebration.top, 0.3f
 // A short screen moves everything this much closer to its middle.
 constexpr float kShortSpread = 0.82f;
 constexpr Vec2 kArrowSize{210, 210};
+// The middle of the tip and the button above the foot of the screen.
+constexpr float kFootAboveBanner = 315;
 
 struct SampleTile {
   const char* word;
@@ -88,16 +90,20 @@ void BuildStarHuntHowTo(Node& popupRoot) {
   AddGradient(shell.background, Fill(), kNight);
   AddLightText(panel, Across(Anchor::Top, -130 * spread, 120), "How to Play", Theme::kTitleText + 12);
 
+  // Over the first level an ad banner may cover the foot of the screen, so the button stays above it, and on
+  // a short screen the lower steps move up to make room.
+  const bool isLong = DeviceService::IsLongDevice();
   Node& link = AddLinkStep(panel, {-160, 710 * spread});
-  Node& fill = AddFillStep(panel, {70, 130 * spread});
+  Node& fill = AddFillStep(panel, {70, isLong ? 130.0f : 152.0f});
   Node& arrowTop = AddArrow(fill, {320, 500 * kShortSpread});
-  Node& gift = AddGiftStep(panel, {160, -400 * spread});
-  Node& arrowBottom = AddArrow(gift, {-330, -400 * kShortSpread});
+  const Vec2 giftAt{160, isLong ? -400.0f : -238.0f};
+  Node& gift = AddGiftStep(panel, giftAt);
+  Node& arrowBottom = AddArrow(gift, {-330, giftAt.y});
   // Mirrored across its diagonal, it runs down and then to the right.
   arrowBottom.SetScale({-1, 1});
   arrowBottom.SetRotation(90);
 
-  Node& last = panel.AddChild("Step", Across(Anchor::Bottom, 230 * spread, 0));
+  Node& last = panel.AddChild("Step", Across(Anchor::Bottom, kFootAboveBanner, 0));
   Node& tip = AddPanel(last, Centered({0, 90}, {900, 104}), kWhite.WithAlpha(0.12f), kFullyRound).GetNode();
   AddImage(tip, At(Anchor::Left, {70, 4}, {124, 124}), "star_doubler");
   AddText(tip, Fill(150, 0, 40, 0), "In prime time, every star counts twice", kWhite, Theme::kSmallText + 2);
