@@ -1,5 +1,6 @@
 #include "engine/core/enum_name.h"
 #include "engine/core/files.h"
+#include "foundation/internet_manager.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "monetisation/ads/ads_manager.h"
@@ -419,6 +420,19 @@ TEST(Ads, FailedLoadsAreTriedAgainEverMoreSlowlyUntilOneSucceeds) {
     waits.push_back(std::lround((loads[i] - loads[i - 1]).count()));
   EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64, 0, 2));
   EXPECT_THAT(Ads().loadTimes[AdUnit::AppOpen], SizeIs(1));
+}
+
+TEST(Ads, TheRewardedLoadsFirstAtTheStartAndTheInterstitialWhenTheConnectionReturns) {
+  Game game(WithAds());
+  const auto fullScreenLoads = [&] {
+    std::vector<AdUnit> loads = Ads().loadOrder;
+    std::erase(loads, AdUnit::Banner);
+    return loads;
+  };
+  game.Wait(5s);
+  InternetManager::InternetIsBack();
+  EXPECT_THAT(fullScreenLoads(), ElementsAre(AdUnit::Rewarded, AdUnit::Interstitial, AdUnit::AppOpen,
+                                             AdUnit::Interstitial, AdUnit::Rewarded, AdUnit::AppOpen));
 }
 
 TEST(Ads, MarketingModeOpensADebuggerThatFollowsTheUnits) {

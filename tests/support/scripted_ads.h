@@ -17,6 +17,7 @@ class ScriptedAds : public HouseAds {
 
   void Load(AdUnit unit) override {
     loadTimes[unit].push_back(Time::Now());
+    loadOrder.push_back(unit);
     failsToLoad.contains(unit) ? Announce(loadFailed, unit) : HouseAds::Load(unit);
   }
   void Show(AdUnit unit) override { failsToDisplay ? Announce(displayFailed, unit) : HouseAds::Show(unit); }
@@ -24,6 +25,7 @@ class ScriptedAds : public HouseAds {
   std::set<AdUnit> failsToLoad;
   bool failsToDisplay = false;
   std::map<AdUnit, std::vector<Seconds>> loadTimes;
+  std::vector<AdUnit> loadOrder;
 };
 
 }  // namespace tandrel

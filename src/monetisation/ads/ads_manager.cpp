@@ -42,6 +42,13 @@ const AdsConfig& Config() {
   return FirebaseManager::Instance()->RemoteConfig().adsConfig;
 }
 
+// The app-open ad last, and only where the remote configuration wants it.
+void LoadFullScreenAds(AdUnit first, AdUnit second) {
+  Service().Load(first);
+  Service().Load(second);
+  if (Config().IsAppOpenActive()) Service().Load(AdUnit::AppOpen);
+}
+
 void StoreAdClosedTime() {
   PersistenceManager::LastAdClosedTime.Set(DateTime::Now().ToString());
 }
@@ -74,9 +81,9 @@ void ReEnterFlow(InterstitialTrigger trigger) {
   AdsManager::isComingFromAds = true;
   switch (trigger) {
     case InterstitialTrigger::level_quit:
-      // This one would look at the flag only after a wait, and so is told outright.
-      HomeScreenController::Instance()->GamePanelToHome(BackToHomeTrigger::back, false);
-      break;
+      // It looks at the flag after its wait, and clears it then.
+      HomeScreenController::Instance()->GamePanelToHome(BackToHomeTrigger::back, true);
+      return;
     case InterstitialTrigger::level_fail:
       Ui().GetPopup<OutOfLivesPopup>()->OnClickCloseButton();
       break;
@@ -112,11 +119,9 @@ void AdsManager::Start() {
   Spawn(LoadWhenConfigured());
 }
 
-// The service outlives the scene, and nobody would be left to take the banner down or to clear the flags.
+// The service outlives the scene, and nobody would be left to take the banner down.
 void AdsManager::OnDestroy() {
   HideBannerWithoutBg();
-  isComingFromAds = false;
-  isAdDisplaying = false;
 }
 
 Task<> AdsManager::InitializeService() {
@@ -127,15 +132,14 @@ Task<> AdsManager::InitializeService() {
 
 Task<> AdsManager::LoadWhenConfigured() {
   co_await FirebaseManager::RemoteConfigReady();
-  LoadAllAds();
+  LoadFullScreenAds(AdUnit::Rewarded, AdUnit::Interstitial);
   StoreAdClosedTime();
   InternetManager::InternetIsBack.Subscribe(*this, &AdsManager::LoadAllAds);
 }
 
+// The interstitial first, unlike at the start.
 void AdsManager::LoadAllAds() {
-  Service().Load(AdUnit::Rewarded);
-  Service().Load(AdUnit::Interstitial);
-  if (Config().IsAppOpenActive()) Service().Load(AdUnit::AppOpen);
+  LoadFullScreenAds(AdUnit::Interstitial, AdUnit::Rewarded);
 }
 
 void AdsManager::RequestRewarded(RewardedTrigger trigger) {
