@@ -19,7 +19,7 @@ namespace {
 constexpr Seconds kRowStagger = 0.02s;
 constexpr Seconds kSlideTime = 0.25s;
 
-constexpr RisePath kLabelRise{{0, 0}, {0, 200}, {1.75f, 1.35f}, {1.4f, 1.6f}, 1.5f};
+constexpr RisePath kLabelRise{{0, 0}, {0, 200}, {1.75f, 1.35f}, {1.4f, 1.6f}, 1.5f, true};
 constexpr Seconds kCoinTime = 1500ms;
 constexpr Seconds kBadgeTimeInLevel = 2250ms;
 constexpr Seconds kBadgeTimeAtHome = 3000ms;
@@ -114,7 +114,7 @@ Task<> ShopPopup::ClaimBundleAnimation(int addedCoin, int hintCount, int shuffle
 
   const UIAnimationManager::Boosters boosters{.hints = hintCount, .shuffles = shuffleCount};
   if (Ui().IsGameScene()) {
-    animations.Spawn(animations.RaiseBadges(boosters, canvas));
+    animations.Spawn(animations.RaiseBadges(boosters, canvas, true));
     co_await Delay(kBadgeTimeInLevel);
   } else {
     animations.Spawn(animations.FlyBadgesToPlayButton(boosters, kBadgeHold));

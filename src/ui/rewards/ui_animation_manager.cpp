@@ -24,6 +24,7 @@ constexpr float kRight = 1;
 constexpr RisePath kHintRise{{-75, 100}, {-150, 300}, {1.75f, 1.35f}, {1.4f, 1.6f}};
 constexpr RisePath kShuffleRise{{75, 100}, {150, 300}, {1.375f, 1.175f}, {1.2f, 1.3f}};
 constexpr Seconds kRiseTime = 2250ms;
+constexpr Seconds kSquashTime = 0.075s;
 constexpr Seconds kBadgeHold = 0.6s;
 constexpr Seconds kRightBadgeDelay = 0.3s;
 
@@ -35,9 +36,10 @@ void LandCoin(CoinAreaController& counter, int coins) {
   });
 }
 
-void RaiseBadge(const RewardBadge& badge, int count, const RisePath& path) {
+void RaiseBadge(const RewardBadge& badge, int count, RisePath path, bool sinkWithSquash) {
   badge.count.SetText(std::to_string(count));
   PlaySound(SoundType::RewardReveal);
+  path.sinksWithSquash = sinkWithSquash;
   UIAnimationManager::RiseAndFade(badge.node, badge.group, path);
 }
 
@@ -95,9 +97,13 @@ Task<> UIAnimationManager::StreamCoins(int addedCoin, Ref<Node> canvas) {
   if (isTemporary) co_await ui.HideCoinArea();
 }
 
-Task<> UIAnimationManager::RaiseBadges(Boosters boosters, Ref<Node> canvas) {
-  if (boosters.hints != 0) RaiseBadge(view.hintIconPrefab(*canvas), boosters.hints, kHintRise);
-  if (boosters.shuffles != 0) RaiseBadge(view.shuffleIconPrefab(*canvas), boosters.shuffles, kShuffleRise);
+Task<> UIAnimationManager::RaiseBadges(Boosters boosters, Ref<Node> canvas, bool sinkWithSquash) {
+  if (boosters.hints != 0) {
+    RaiseBadge(view.hintIconPrefab(*canvas), boosters.hints, kHintRise, sinkWithSquash);
+  }
+  if (boosters.shuffles != 0) {
+    RaiseBadge(view.shuffleIconPrefab(*canvas), boosters.shuffles, kShuffleRise, sinkWithSquash);
+  }
   if (boosters.hints != 0 || boosters.shuffles != 0) co_await Delay(kRiseTime);
 }
 
@@ -106,17 +112,21 @@ void UIAnimationManager::RiseAndFade(Node& node, CanvasGroup& group, const RiseP
   node.SetScale(path.restScale);
   group.SetAlpha(0);
 
-  MakeSequence(node)
-      .Then(Move(node, path.peak, 0.25s))
-      .With(Fade(group, 1, 0.25s))
-      .With(Scale(node, path.stretch, 0.25s))
-      .Then(Scale(node, path.squash, 0.075s))
-      .Then(Scale(node, path.restScale, 0.15s))
-      .With(MoveY(node, path.peak.y - 25, 0.15s))
-      .Wait(0.6s)
-      .Then(Fade(group, 0, 1.25s))
-      .With(MoveY(node, path.peak.y + 50, 1.25s))
-      .OnComplete([&node] { node.Destroy(); });
+  const Tween rise = MakeSequence(node)
+                         .Then(Move(node, path.peak, 0.25s))
+                         .With(Fade(group, 1, 0.25s))
+                         .With(Scale(node, path.stretch, 0.25s))
+                         .Then(Scale(node, path.squash, kSquashTime));
+  const Tween settle = Scale(node, path.restScale, 0.15s);
+  const Tween sink = MoveY(node, path.peak.y - 25, 0.15s);
+  if (path.sinksWithSquash) {
+    rise.With(settle.Delayed(kSquashTime)).With(sink);
+  } else {
+    rise.Then(settle).With(sink);
+  }
+  rise.Wait(0.6s).Then(Fade(group, 0, 1.25s)).With(MoveY(node, path.peak.y + 50, 1.25s)).OnComplete([&node] {
+    node.Destroy();
+  });
 }
 
 Task<> UIAnimationManager::FlyBadgesToPlayButton(Boosters boosters, Seconds hold) {

@@ -27,6 +27,8 @@ struct RisePath {
   Vec2 stretch;
   Vec2 squash;
   float restScale = 1;
+  // It sinks a little from the peak together with the squash, or else as it settles after it.
+  bool sinksWithSquash = false;
 };
 
 // Shows rewards that are already in the stored totals. It grants nothing.
@@ -60,7 +62,7 @@ class UIAnimationManager : public Singleton<UIAnimationManager> {
   // temporary one comes and goes.
   Task<> StreamCoins(int addedCoin, Ref<Node> canvas);
   // In a level: the badges rise and fade. Ends just before they are gone; doublers are not shown.
-  Task<> RaiseBadges(Boosters boosters, Ref<Node> canvas);
+  Task<> RaiseBadges(Boosters boosters, Ref<Node> canvas, bool sinkWithSquash = false);
   // At home: the badges pop up, stay for `hold` and fly into the play button.
   Task<> FlyBadgesToPlayButton(Boosters boosters, Seconds hold);
   // Destroys the node at the end.
