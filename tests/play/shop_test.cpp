@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "foundation/internet_manager.h"
 #include "foundation/reference_holder.h"
+#include "monetisation/store/purchase_popups.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/store/test_purchase_store.h"
 #include "play/level_play.h"
@@ -348,6 +349,18 @@ TEST(NoAds, TheLevelRestsBeneathEveryStepOfThePurchaseAndThenGoesOn) {
   WaitForPlay(game);
   EXPECT_FALSE(game.Look().HasButton("no-ads"));
   PlayToWin(game);
+}
+
+TEST(NoAds, ClosingTheThanksClosesTheRetrySheetWithIt) {
+  Game game(AtLevel(3));
+  game.WaitForButton("play");
+  Ui().Spawn(Ui().ShowPopup<InAppCanceledPopup>());
+  game.WaitForButton("retry");
+  Ui().Spawn(Ui().ShowPopup<InAppSuccesfulPopup>());
+  game.WaitForButton("continue");
+  game.Tap("continue");
+  game.Wait(1s);
+  EXPECT_THAT(game.Look().popups, IsEmpty());
 }
 
 TEST(NoAds, ALevelThatIsLostBeneathThePurchaseStaysStopped) {

@@ -41,6 +41,11 @@ Task<> InAppCanceledPopup::OnClickNoAdsButtonCoroutine() {
   InAppManager::Instance()->OnNoAdsButtonClicked();
 }
 
+void InAppSuccesfulPopup::OnClickCloseButton() {
+  PurchaseResultPopup::OnClickCloseButton();
+  Ui().Spawn(Ui().HidePopup<InAppCanceledPopup>());
+}
+
 Task<> WelcomeOfferPopup::ShowCenterPopup() {
   priceText.SetText(InAppManager::Instance()->GetPrice(productId));
   PersistenceManager::LastWelcomeOfferPopupShownDate.Set(DateTime::Now().ToString());

@@ -52,10 +52,12 @@ class InAppCanceledPopup : public PurchaseResultPopup {
   Text& removeAdsButtonText;
 };
 
-// Thanks the player for the no-ads purchase.
+// Thanks the player for the no-ads purchase, and takes the retry sheet along when it goes.
 class InAppSuccesfulPopup : public PurchaseResultPopup {
  public:
   using PurchaseResultPopup::PurchaseResultPopup;
+
+  void OnClickCloseButton() override;
 };
 
 // Offers one product at home.
