@@ -55,9 +55,9 @@ Task<> FirebaseManager::InitializeFirebase() {
 
   co_await SetupRemoteConfig();
   isDatabaseOpen = true;
-  const std::string pseudoId = co_await GetUserPseudoId();
-  platform.crashReporter->SetUserId(pseudoId);
-  platform.attribution->AddSessionParameter("user_pseudo_id", pseudoId);
+  userPseudoId = co_await GetUserPseudoId();
+  platform.crashReporter->SetUserId(userPseudoId);
+  platform.attribution->AddSessionParameter("user_pseudo_id", userPseudoId);
   LoadingTimeHelper::SetFirebaseDuration(DateTime::UtcNow() - start);
 }
 

@@ -33,6 +33,9 @@ class FirebaseManager : public PersistentSingleton<FirebaseManager> {
 
   // The id by which analytics knows this install; empty when it can't be had.
   static Task<std::string> GetUserPseudoId();
+  // The same, as the start-up of this run learned it: empty before that, and for good when the start-up
+  // ended early.
+  const std::string& UserPseudoId() const { return userPseudoId; }
 
   // The operations on documents throw `ServiceError`. A cancelled token ends the wait, not the request.
 
@@ -59,6 +62,7 @@ class FirebaseManager : public PersistentSingleton<FirebaseManager> {
   DocumentDatabase& Database() const;
 
   tandrel::RemoteConfig remoteConfig;
+  std::string userPseudoId;
   bool isDatabaseOpen = false;
   std::optional<Future<>> lastUpsert;
 };

@@ -6,7 +6,6 @@
 #include "engine/ui/text_field.h"
 #include "foundation/device_service.h"
 #include "foundation/logger.h"
-#include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "platform/feedback/feedback_upload.h"
 #include "platform/platform.h"
@@ -70,7 +69,7 @@ void MessagePopup::CloseSupportMessagePopup() {
 void RateUsMessagePopup::Submit(std::string message) {
   feedbackAction = FeedbackAction::submit;
   SendInBackground(SendFeedbackWithFiles,
-                   WriteFeedbackReport(message, PersistenceManager::UserPseudoId.Get()));
+                   WriteFeedbackReport(message, FirebaseManager::Instance()->UserPseudoId()));
   CloseSupportMessagePopup();
 }
 
