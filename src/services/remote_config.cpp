@@ -99,7 +99,9 @@ void TryToGetValue(const RemoteValues& values, const std::string& key, Field& fi
 void ReadRemoteLevels(const RemoteValues& values, std::map<int, std::string>& levels) {
   for (const auto& [key, text] : values) {
     if (!key.starts_with(kLevelPrefix) || IsBlank(text)) continue;
-    const auto number = ParseNumber(key.substr(kLevelPrefix.size()));
+    std::string levelNo = key;
+    ReplaceAll(levelNo, kLevelPrefix, "");
+    const auto number = ParseNumber(levelNo);
     if (!number) throw std::runtime_error(key + ": it names no level number");
     if (!levels.emplace(*number, text).second) throw std::runtime_error(key + ": that level is given twice");
   }

@@ -69,6 +69,8 @@ TEST_P(CloudOutcomeTest, EndsReady) {
   EXPECT_TRUE(Config().dailyQuests);
   EXPECT_EQ(settings.GetInt("firestore_first_login"), outcome.logsIn);
   EXPECT_EQ(Content("crash.json").contains("user_id"), outcome.logsIn);
+  EXPECT_EQ(FirebaseManager::Instance()->UserPseudoId(),
+            outcome.logsIn ? settings.GetString("UserPseudoId") : "");
 
   std::vector<std::string> logged = log.Lines(LogType::Error);
   for (const std::string& line : log.Lines(LogType::Exception)) logged.push_back(line);
@@ -110,7 +112,7 @@ TEST_F(CloudStartUpTest, ReadsEveryKindOfValue) {
     "star_hunt_gifts": [{"reward_id": 1, "target": 3, "gift": "coin,hint", "amount": 2}],
     "star_hunt_duration_minutes": 0.5, "star_hunt_unlock_level": 6.5,
     "daily_quests": {"Stages": [{"tasks": [{"task_type": "first_win", "target": 2}]}]},
-    "Level_12": {"data": []}, "Level_13": " "
+    "Level_12": {"data": []}, "Level_13": " ", "Level_14Level_": {"data": [1]}
   })"_json);
 
   EXPECT_THAT(log.Lines(LogType::Error), IsEmpty());
@@ -125,6 +127,7 @@ TEST_F(CloudStartUpTest, ReadsEveryKindOfValue) {
   EXPECT_EQ(Config().dailyQuests.value().stages.at(0).tasks.at(0).target, 2);
   EXPECT_EQ(Config().GetRemoteLevel(12), R"({"data":[]})");
   EXPECT_EQ(Config().GetRemoteLevel(13), std::nullopt);
+  EXPECT_EQ(Config().GetRemoteLevel(14), R"({"data":[1]})");
 }
 
 TEST_F(CloudStartUpTest, AnUnreadableValueEndsTheReadingThere) {

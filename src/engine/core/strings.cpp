@@ -97,4 +97,11 @@ std::string EscapeHtml(std::string_view text) {
   return html;
 }
 
+void ReplaceAll(std::string& text, std::string_view piece, std::string_view by) {
+  if (piece.empty()) return;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + by.size())) {
+    text.replace(at, piece.size(), by);
+  }
+}
+
 }  // namespace tandrel

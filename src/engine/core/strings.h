@@ -28,6 +28,10 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // For text that goes into HTML, or markup like it.
 std::string EscapeHtml(std::string_view text);
 
+// Each place where `piece` stands in the text as given, left to right, without looking again at what is put
+// in.
+void ReplaceAll(std::string& text, std::string_view piece, std::string_view by);
+
 // The whole text, white space around it aside, as a decimal number that fits the type.
 template <typename Number = int>
 std::optional<Number> ParseNumber(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 
 namespace tandrel {
 namespace {
@@ -12,13 +13,6 @@ constexpr std::size_t kWordAndCategory = 0;
 constexpr std::size_t kTwoWords = 1;
 
 using Clock = std::chrono::hh_mm_ss<TimeSpan>;
-
-void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
-  for (auto at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size())) {
-    text.replace(at, placeholder.size(), value);
-  }
-}
 
 std::optional<NotificationDataItem> FillIn(const std::vector<NotificationDataItem>& pool, std::size_t index,
                                            const std::string& word, const std::string& category) {
