@@ -31,6 +31,8 @@ TEST_F(ABTestsTest, ADrawFallsInItsShareOrElseInTheFirstGroup) {
   EXPECT_EQ(test.GroupForDraw(0.29f).group, ABTestGroup::A);
   EXPECT_EQ(test.GroupForDraw(0.3f).group, ABTestGroup::B);
   EXPECT_EQ(test.GroupForDraw(0.61f).group, ABTestGroup::A);
+  test.groups = {{ABTestGroup::A, 0.5f, ""}, {ABTestGroup::B, 0.5f, ""}};
+  EXPECT_EQ(test.GroupForDraw(1).group, ABTestGroup::A);
 }
 
 TEST_F(ABTestsTest, Conditions) {

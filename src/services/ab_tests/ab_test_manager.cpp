@@ -24,6 +24,12 @@ constexpr const char* kPlatformName = "android";
 constexpr const char* kPlatformName = "ios";
 #endif
 
+// From 0 to 1, both ends included.
+float DrawShare() {
+  constexpr int kSteps = 1 << 24;
+  return static_cast<float>(Random::Shared().Below(kSteps + 1)) / kSteps;
+}
+
 }  // namespace
 
 std::optional<ABTestGroupData> ABTestManager::GetCurrentGroupData(std::string_view testType) const {
@@ -89,7 +95,7 @@ void ABTestManager::ChooseGroup(ABTest& test) {
     Log::Info("User is not eligible to AB conditions: {}", test.name);
     return;
   }
-  const ABTestGroupData& drawn = test.GroupForDraw(Random::Shared().Range(0, 1));
+  const ABTestGroupData& drawn = test.GroupForDraw(DrawShare());
   SetGroup(test, drawn);
   FirebaseManager::SendEvent(ABTestEnterAnalyticsEvent(test.name, drawn.group));
 }
