@@ -61,13 +61,10 @@ std::optional<std::map<std::string, std::string>> Logger::GetLogs() {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return std::nullopt;
 
+  // Should the folder fail midway, what was read goes along, and this run's file is reopened all the same.
   std::map<std::string, std::string> logs;
-  try {
-    for (const auto& file : fs::directory_iterator(folder)) {
-      if (auto content = ReadFile(file.path())) logs.emplace(file.path().string(), std::move(*content));
-    }
-  } catch (const fs::filesystem_error&) {
-    // What was read goes along, and this run's file is reopened all the same.
+  for (fs::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+    if (auto content = ReadFile(file->path())) logs.emplace(file->path().string(), std::move(*content));
   }
   writer.open(sessionFilePath, std::ios::app);
   return logs;
@@ -82,6 +79,7 @@ void Logger::AdditionalSetup() {
     writer.open(sessionFilePath, std::ios::app);
   } catch (const fs::filesystem_error&) {
     // The run goes on without a log file.
+    writer.close();
   }
   if (writer.is_open()) Log::Hook().Subscribe(*this, &Logger::Write);
 }

@@ -1,5 +1,7 @@
 #include "ui/base_popup.h"
 
+#include <cmath>
+
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
 #include "foundation/reference_holder.h"
@@ -23,7 +25,7 @@ void PlayWhoosh() {
 
 // The y at which a centred panel of that height is just out of sight.
 float AboveScreen(float height) {
-  return height * 0.5f + static_cast<float>(static_cast<int>(Screen::Size().y) / 2);
+  return height * 0.5f + std::floor(Screen::Size().y / 2);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "ui/bounce_in.h"
 
-#include <utility>
-
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 
@@ -17,9 +15,9 @@ void BounceIn(Node& button, Graphic* label, BounceStart start) {
     if (label) fade = fade.From(0);
   }
   MakeSequence(button)
-      .Then(std::move(swell))
+      .Then(swell)
       .Then(Scale(button, 0.95f, 0.1s, Ease::InSine))
-      .With(std::move(fade))
+      .With(fade)
       .Then(Scale(button, 1, 0.1s, Ease::OutSine));
 }
 

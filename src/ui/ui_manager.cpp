@@ -1,6 +1,7 @@
 #include "ui/ui_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/screen.h"
 #include "engine/effects/toast.h"
@@ -25,7 +26,7 @@ UIManager::UIManager(View view) : view(std::move(view)) {
 void UIManager::Awake() {
   screens = view.screenRoot.GetAll<BaseScreen>();
   popups = view.popupRoot.GetAll<BasePopup>();
-  view.bannerBackground.SetHeight(static_cast<float>(static_cast<int>(Screen::Size().y) / 2));
+  view.bannerBackground.SetHeight(std::floor(Screen::Size().y / 2));
 }
 
 bool UIManager::IsGameScene() const {

@@ -67,7 +67,7 @@ void ScheduleNotification(int notificationId, const NotificationDataItem& conten
 void CancelAllNotifications() {
   try {
     Service().CancelAll();
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // Whatever was left scheduled fires while the player is here, which is harmless.
   }
 }
