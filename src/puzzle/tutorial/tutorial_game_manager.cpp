@@ -5,6 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
+#include "monetisation/ads/ads_manager.h"
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/level/level_manager.h"
@@ -69,6 +70,8 @@ Task<> TutorialGameManager::StartTutorial() {
   co_await Delay(0.5s);
   co_await view.screen.ClearScreen();
   OpenMainScene();
+  // Home shows no banner.
+  if (const auto ads = AdsManager::Find()) ads->HideBanner();
 }
 
 Task<> TutorialGameManager::ExecuteStep(int stepNumber) {
