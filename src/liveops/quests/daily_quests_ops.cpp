@@ -47,9 +47,11 @@ void DailyQuestsOps::CloseLiveOps(OpsStatus /*status*/) {
   ClearEndDate(GetLiveOpsKey());
 }
 
-void DailyQuestsOps::StartDay(Opening opening) {
+void DailyQuestsOps::StartDay(Opening opening, StageMove stageMove) {
   // Measured on the local clock, which may be put forward or back before the day ends.
   OpenPeriod(opening, QuestDayEnd(DateTime::UtcNow()).ToLocalTime() - DateTime::Now());
+  if (stageMove == StageMove::Up) DailyQuestsManager::IncreaseDailyQuestStageIndex();
+  if (stageMove == StageMove::Down) DailyQuestsManager::DecreaseDailyQuestStageIndex();
   Quests().StartDailyQuestsStage();
   if (watcher.IsDone()) watcher = LiveOpsManager::Instance()->Spawn(LiveOpsTimeListener());
 }
@@ -63,13 +65,11 @@ void DailyQuestsOps::RollDay() {
 }
 
 void DailyQuestsOps::StartNextLiveOps() {
-  DailyQuestsManager::IncreaseDailyQuestStageIndex();
-  ResetLiveOps();
+  StartDay(Opening::Restarted, StageMove::Up);
 }
 
 void DailyQuestsOps::StartPreviousLiveOps() {
-  DailyQuestsManager::DecreaseDailyQuestStageIndex();
-  ResetLiveOps();
+  StartDay(Opening::Restarted, StageMove::Down);
 }
 
 Task<> DailyQuestsOps::LiveOpsTimeListener() {

@@ -14,13 +14,15 @@ class DailyQuestsOps : public BaseLiveOps {
  public:
   DailyQuestsOps() : BaseLiveOps("DailyQuestsOps") {}
 
-  void StartLiveOps() override { StartDay(Opening::Started); }
-  void ResetLiveOps() override { StartDay(Opening::Restarted); }
+  void StartLiveOps() override { StartDay(Opening::Started, StageMove::Stay); }
+  void ResetLiveOps() override { StartDay(Opening::Restarted, StageMove::Stay); }
   void LoadLiveOps() override;
   void CloseLiveOps(OpsStatus status) override;
 
  private:
-  void StartDay(Opening opening);
+  enum class StageMove { Down, Stay, Up };
+  // The new day is set before the stage moves, and the stage before its quests are handed out.
+  void StartDay(Opening opening, StageMove stageMove);
   void RollDay();
   void StartNextLiveOps();
   void StartPreviousLiveOps();
