@@ -56,7 +56,7 @@ TEST_F(ShopData, TheCatalogueCoversEveryPurchaseLevelAndSellsNothingEmpty) {
   for (const InAppProduct& product : LoadInAppProducts()) {
     EXPECT_TRUE(ids.insert(product.id).second) << product.id;
     levels.insert(product.orderLevel);
-    EXPECT_THAT(product.price, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]")) << product.id;
+    EXPECT_THAT(product.priceText, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]")) << product.id;
     EXPECT_EQ(product.AmountOf(ConsumableItemType::unknown), 0) << product.id;
     EXPECT_EQ(product.AmountOf(ConsumableItemType::coin) > 0, product.id != kNoAdsProductId) << product.id;
   }

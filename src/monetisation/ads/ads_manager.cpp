@@ -222,6 +222,7 @@ void AdsManager::OnDisplayed(AdUnit unit, const AdInfo& ad) {
     RewardedDisplayed(rewardedTrigger, ad);
   } else if (unit == AdUnit::AppOpen) {
     Rules().Reset();
+    isComingFromAds = false;
     AppOpenDisplayed(AppOpenTrigger::app_open, ad);
     Log::Info("Displayed app open ad, network: {}", ad.networkName);
     EndAdBreak();

@@ -35,7 +35,7 @@ void SlideIn(const Node& list) {
     KillTweens(row);
     row.SetAnchoredX(static_cast<float>(width));
     MakeSequence(row)
-        .Then(MoveX(row, -static_cast<float>(width) / 8, kSlideTime, Ease::InSine))
+        .Then(MoveX(row, -static_cast<float>(width / 8), kSlideTime, Ease::InSine))
         .Then(MoveX(row, 0, kSlideTime, Ease::OutSine))
         .Delayed(delay);
     delay += kRowStagger;

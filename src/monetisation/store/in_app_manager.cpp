@@ -77,20 +77,30 @@ void CompleteOnceSaved(const Purchase& purchase) {
 void PresentGrant(const InAppProduct& product) {
   UIManager& ui = Ui();
   ShopPopup& shop = *ui.GetPopup<ShopPopup>();
+  AdsManager& ads = *AdsManager::Instance();
+  const bool isShopOpen = ShopManager::Instance()->IsShopPopupActive();
+  if (product.id == kNoAdsProductId) {
+    ads.HideBanner();
+    if (!isShopOpen) {
+      ui.Spawn(ui.HidePopup<InAppCanceledPopup>());
+      ui.Spawn(ui.ShowPopup<InAppSuccesfulPopup>());
+    }
+  }
+
+  if (isShopOpen) shop.OnClickCloseButton();
+  if (ui.IsGameScene()) {
+    if (PersistenceManager::IsNoAdsPurchased.Get() == 1) {
+      ads.HideBanner();
+    } else {
+      ads.ShowBanner();
+    }
+  }
   if (product.RemovesAds()) {
-    AdsManager::Instance()->HideBanner();
     if (ui.IsGameScene()) {
       GamePlayScreen::Instance()->ReverseAnimateNoAdsButton();
     } else {
       HomePanelAnimationManager::Instance()->ReverseAnimateNoAdsButton();
     }
-  }
-
-  if (ShopManager::Instance()->IsShopPopupActive()) {
-    shop.OnClickCloseButton();
-  } else if (product.id == kNoAdsProductId) {
-    ui.Spawn(ui.HidePopup<InAppCanceledPopup>());
-    ui.Spawn(ui.ShowPopup<InAppSuccesfulPopup>());
   }
 
   ReferenceHolder::GameManager->Boosters().ShowStoredCounts();
@@ -117,7 +127,7 @@ Task<> InAppManager::InitializeStore() {
   std::vector<ProductDefinition> catalogue;
   catalogue.reserve(inAppProducts.size());
   for (const InAppProduct& product : inAppProducts) {
-    catalogue.push_back({product.id, product.productType, product.definition, product.price});
+    catalogue.push_back({product.id, product.productType, product.definition, product.priceText});
   }
 
   try {
@@ -156,7 +166,7 @@ std::string InAppManager::GetPrice(std::string_view key) const {
     return FormatPrice(offer->localizedPrice, offer->isoCurrencyCode);
   }
   const InAppProduct* product = GetInAppProduct(key);
-  return product ? FormatPrice(product->price, "USD") : "";
+  return product ? FormatPrice(product->priceText, "USD") : "";
 }
 
 void InAppManager::OnNoAdsButtonClicked() {

@@ -29,7 +29,7 @@ void ReadFields(const Json& json, ConsumableItem& item) {
 void ReadFields(const Json& json, InAppProduct& product) {
   ReadField(json, "id", product.id);
   ReadField(json, "definition", product.definition);
-  ReadField(json, "price", product.price);
+  ReadField(json, "price", product.priceText);
   ReadField(json, "order_level", product.orderLevel);
   ReadEnum(json, "product_type", product.productType);
   ReadField(json, "products_to_claim", product.productsToClaim);

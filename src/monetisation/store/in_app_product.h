@@ -28,7 +28,7 @@ struct InAppProduct {
   // Its name, in the shop and in analytics.
   std::string definition;
   // In US dollars. It is shown until the store has told its own.
-  std::string price;
+  std::string priceText;
   // The shop's purchase level that it raises the player to, from 0 to 5.
   int orderLevel = 0;
   ProductType productType = ProductType::Consumable;
