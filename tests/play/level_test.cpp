@@ -20,6 +20,7 @@
 #include "puzzle/level/level_manager.h"
 #include "puzzle/link/link_ui.h"
 #include "ui/home/home_screen_controller.h"
+#include "ui/level/category_info_ui.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/ui_manager.h"
 
@@ -179,17 +180,31 @@ TEST(Level, TilesOutOfSightDimAllButAStacksIcon) {
   }
 }
 
-TEST(Level, ThePillNamesTheSecondOfTwoQuickMerges) {
-  Game game(OnBoard(kRows));
-  EnterLevel(game);
-  game.Wait(1s);
-  Link(game, {{0, 0}, {1, 0}});
-  game.Wait(0.3s);
-  EXPECT_TRUE(game.Look().HasText("FRUITS"));
+TEST(Level, ThePillNamesTheSecondOfTwoQuickMergesAndStaysPutWhenItAlreadyDoes) {
+  struct Case {
+    Cells second;
+    const char* named;
+    bool slidesAgain;
+  };
+  for (const auto& [second, named, slidesAgain] :
+       {Case{{{0, 1}, {1, 1}}, "COLORS", true}, Case{{{2, 0}, {2, 1}}, "FRUITS", false}}) {
+    Game game(OnBoard(kRows));
+    EnterLevel(game);
+    game.Wait(1s);
+    Link(game, {{0, 0}, {1, 0}});
+    game.Wait(0.3s);
+    EXPECT_TRUE(game.Look().HasText("FRUITS"));
+    const Node& pill = GamePlayScreen::Instance()->view.infoUI.Pill();
+    const float openY = pill.AnchoredPosition().y;
 
-  Link(game, {{0, 1}, {1, 1}});
-  game.Wait(0.5s);
-  EXPECT_TRUE(game.Look().HasText("COLORS"));
+    Link(game, second);
+    bool hasMoved = false;
+    for (int frame = 0; frame < 15; ++frame, game.RunFrames(1))
+      hasMoved |= pill.AnchoredPosition().y != openY;
+    EXPECT_EQ(hasMoved, slidesAgain) << named;
+    game.Wait(0.25s);
+    EXPECT_TRUE(game.Look().HasText(named));
+  }
 }
 
 TEST(Level, AWrongLinkCostsAHeartAndTheWinReportsIt) {

@@ -135,12 +135,12 @@ bool GameManager::StartLevel(const LevelData& level, std::string title) {
   levelName = level.properties.levelName;
   levelTitle = std::move(title);
   Hud().SetLevelText(levelTitle);
+  Hud().RefreshPositions();
   Hints().StopHintSequence();
   if (!BuildBoard(level)) {
     AbandonLevel();
     return false;
   }
-  Hud().RefreshPositions();
   SetInitialParameters();
   return true;
 }
@@ -351,10 +351,12 @@ void GameManager::PresentResult(const Chain& chain) {
   if (fingerUpAction == FingerUpAction::wrongLink) {
     for (TileController* tile : chain) tile->Shake();
   } else if (IsMerge(fingerUpAction)) {
-    PlaySound(chain.back()->IsCompleted() ? SoundType::LinkCompleted : SoundType::LinkMerged);
-    if (!chain.back()->IsCompleted()) CheckInfoTutorial(*chain.back());
-    // The pill may still be open on the category of the last release.
-    if (currentCategoryID != chain.back()->GetCategoryID()) OpenInfoUI(*chain.back());
+    TileController& stack = *chain.back();
+    PlaySound(stack.IsCompleted() ? SoundType::LinkCompleted : SoundType::LinkMerged);
+    const bool isIntroducing = !stack.IsCompleted() && CheckInfoTutorial(stack);
+    // A pill that is still open on the last release's category would misname this one.
+    const CategoryInfoUI& pill = Hud().view.infoUI;
+    if (isIntroducing || !pill.IsOpen() || pill.ShownCategory() != stack.GetCategoryID()) OpenInfoUI(stack);
   }
   if (PersistenceManager::FirstInfoIntroductionSeen.Get() != FTUEManager::kInfoRunning) CloseInfoUI();
 }
@@ -367,12 +369,13 @@ void GameManager::CheckInventoryTutorial() {
   FTUEManager::Instance()->OnInventoryIntroduced();
 }
 
-void GameManager::CheckInfoTutorial(TileController& stack) {
-  if (PersistenceManager::FirstInfoIntroductionSeen.Get() != 0 || FTUEManager::IsIntroducing()) return;
+bool GameManager::CheckInfoTutorial(TileController& stack) {
+  if (PersistenceManager::FirstInfoIntroductionSeen.Get() != 0 || FTUEManager::IsIntroducing()) return false;
   PersistenceManager::FirstInfoIntroductionSeen.Set(FTUEManager::kInfoRunning);
   Hud().SetTopButtonsStatus(false);
   FTUEManager::Instance()->OnInfoIntroduced(ReferenceHolder::LinkUI->SpecialNode(stack), stack);
   Hints().StopHintSequence();
+  return true;
 }
 
 void GameManager::ReleaseChain(const Chain& chain) {

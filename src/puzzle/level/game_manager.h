@@ -108,7 +108,8 @@ class GameManager : public Component {
   void LoseHeart(const TileController& lastTile);
   void PresentResult(const Chain& chain);
   void CheckInventoryTutorial();
-  void CheckInfoTutorial(TileController& stack);
+  // Tells whether the introduction of the pill starts now.
+  bool CheckInfoTutorial(TileController& stack);
   void RecordWin();
   void CheckForStuckBoard();
 

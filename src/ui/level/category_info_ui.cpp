@@ -55,6 +55,7 @@ void CategoryInfoUI::CloseTween(Seconds delay) {
 }
 
 void CategoryInfoUI::SetNewCategoryInfo(const TileController& tile) {
+  shownCategory = tile.GetCategoryID();
   view.categoryInfoColor.SetColor(tile.CategoryColor());
   view.categoryInfoText.SetText(ToUpper(tile.Data().catagoryName));
   view.categoryInfoIcon.sprite = CategoryIconData::IconOf(tile.GetCategoryID());

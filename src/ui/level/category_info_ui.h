@@ -24,6 +24,8 @@ class CategoryInfoUI : public Component {
   void CloseTween(Seconds delay);
   // Until the pill starts to close.
   bool IsOpen() const { return isOpen; }
+  // The category that it names now, or last named.
+  int ShownCategory() const { return shownCategory; }
   Node& Pill() const { return view.categoryInfoColor.GetNode(); }
   // The bottom edge of the open pill, in the coordinates of this node's parent.
   float LowestY() const;
@@ -39,6 +41,7 @@ class CategoryInfoUI : public Component {
   Tween slide;
   Tween pendingClose;
   bool isOpen = false;
+  int shownCategory = -1;
 };
 
 }  // namespace tandrel
