@@ -34,8 +34,9 @@ void SlideIn(const Node& list) {
     Node& row = place->Child(0);
     KillTweens(row);
     row.SetAnchoredX(static_cast<float>(width));
+    const int eighth = width / 8;
     MakeSequence(row)
-        .Then(MoveX(row, -static_cast<float>(width / 8), kSlideTime, Ease::InSine))
+        .Then(MoveX(row, -static_cast<float>(eighth), kSlideTime, Ease::InSine))
         .Then(MoveX(row, 0, kSlideTime, Ease::OutSine))
         .Delayed(delay);
     delay += kRowStagger;
