@@ -149,10 +149,11 @@ TEST(Calendar, APlayerWhoDoesNotWaitForItToUnfoldLosesNothing) {
   game.WaitAndTap("next-month");
   ASSERT_FALSE(game.Look().HasText("30")) << "The days have come in already.";
   game.Wait(4s);
-  EXPECT_TRUE(game.Look().HasText("April 2027"));
+  // April has no day to play yet, so the end of the unfolding turns back to the latest open day.
+  EXPECT_TRUE(game.Look().HasText("March 2027"));
   EXPECT_TRUE(game.Look().HasText("30"));
+  EXPECT_TRUE(game.Look().HasButton("play-daily"));
 
-  game.Tap("previous-month");
   game.Tap("day-11");
   EnterDailyLevel(game);
   PlayToWin(game);

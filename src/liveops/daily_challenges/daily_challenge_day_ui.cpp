@@ -56,8 +56,7 @@ void DailyChallengeDayUI::DeSelect() {
 
 void DailyChallengeDayUI::ShowTitleAndBg(bool showBg) {
   if (showBg) FadeIn(view.activeBg);
-  // The player may have picked this day before its turn came.
-  SetTitleColor(showBg || (state == State::Selected && view.activeBg.Alpha() > 0));
+  SetTitleColor(showBg);
   FadeIn(view.title);
   FadeIn(state == State::Passive ? view.passiveTile : view.tile);
 }

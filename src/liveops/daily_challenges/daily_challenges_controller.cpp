@@ -125,7 +125,8 @@ void DailyChallengesController::FinishAnimation() {
   CompleteTweens(kCalendarTweenId);
 }
 
-// The player may turn the page at any point of this, and then misses the celebration.
+// The player may turn the page once the arrows are in, and then misses the celebration; a page with no day to
+// play turns back at the end, as it does whenever the tab opens.
 Task<> DailyChallengesController::Unfold(DateTime played) {
   const bool isWon = Progress().IsCompleted(played);
   co_await AnimateHeader();
@@ -149,7 +150,7 @@ Task<> DailyChallengesController::Unfold(DateTime played) {
     co_await ShowDaysForQuit();
   }
 
-  if (IsOnDisplay(played)) SelectDailyChallengeDay(false);
+  SelectDailyChallengeDay(false);
   if (selectedDailyChallengeDayUI) selectedDailyChallengeDayUI->ShowTitleAndBg(true);
   co_await CalendarTween(Scale(view.playButton, 1, 0.35s, Ease::OutBack));
 }
