@@ -122,10 +122,8 @@ TEST(Leaderboard, AllHundredRowsCanBeReachedAndATabSwitchReturnsToTheTop) {
 
   game.Tap("local");
   EXPECT_THAT(Rows(), ElementsAre("1|Quill|3"));
-  EXPECT_TRUE(game.Look().HasText("You're in the lead!"));
   game.Tap("global");
   EXPECT_EQ(Rows().front(), "1|Bo|220");
-  EXPECT_FALSE(game.Look().HasText("You're in the lead!"));
 }
 
 TEST(Leaderboard, AMalformedDocumentCostsOnlyItsOwnRow) {
@@ -239,7 +237,6 @@ TEST(Leaderboard, TheCacheStandsInForAServerThatIsDownOrAnswersRubbish) {
     EXPECT_THAT(game.log.Lines(LogType::Warning), Contains(StartsWith("Error updating player level... ")));
     game.Tap("local");
     EXPECT_THAT(Rows(), IsEmpty());
-    EXPECT_TRUE(game.Look().HasText("No rankings yet"));
   }
 }
 
@@ -260,7 +257,6 @@ TEST(Leaderboard, WhileTheServerHangsTheBoardsAndTheCountryWaitForItButANewNameD
   Game game(scenario);
   OpenBoard(game);
   EXPECT_THAT(Rows(), IsEmpty());
-  EXPECT_TRUE(game.Look().HasText("Loading…"));
   EXPECT_TRUE(game.Look().HasText("Country"));
   EXPECT_FALSE(game.Look().HasText("Peru")) << "the country tab is named when a refresh ends";
   game.Type("Quill");
@@ -271,7 +267,6 @@ TEST(Leaderboard, WhileTheServerHangsTheBoardsAndTheCountryWaitForItButANewNameD
   EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"Quill")"));
   game.Tap("local");
   EXPECT_THAT(Rows(), IsEmpty());
-  EXPECT_TRUE(game.Look().HasText("Loading…"));
 }
 
 TEST(Leaderboard, ANameIsSavedOnceThePlayersRecordIsReadyAndNotBefore) {

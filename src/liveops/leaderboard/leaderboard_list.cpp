@@ -15,15 +15,12 @@ bool IsOwn(const CardData& entry) {
 
 }  // namespace
 
-void LeaderboardList::FillTheCards(CardDataList cardsData, bool isLoading) {
+void LeaderboardList::FillTheCards(CardDataList cardsData) {
   entries = std::move(cardsData);
   // The board may be older than the name that the player has chosen.
   if (const std::string name = LeaderboardNameService::GetName(); !name.empty()) NameOwnEntries(name);
   areRowsStale = true;
   view.scrollRect.Content().SetHeight(static_cast<float>(entries.size()) * view.rowPitch + view.padding);
-  view.loadingNote.SetActive(entries.empty() && isLoading);
-  view.emptyNote.SetActive(entries.empty() && !isLoading);
-  view.aloneNote.SetActive(entries.size() == 1 && IsOwn(entries.front()));
 }
 
 void LeaderboardList::SetOwnerName(const std::string& name) {

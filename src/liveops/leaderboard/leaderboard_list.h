@@ -26,16 +26,11 @@ class LeaderboardList : public Component {
     float padding;
     // For the first three ranks.
     std::array<Sprite, 3> badges;
-    // In place of rows, before and after the first refresh.
-    Node& loadingNote;
-    Node& emptyNote;
-    // Beneath the player's row, when it is the only one.
-    Node& aloneNote;
   };
 
   explicit LeaderboardList(View view) : view(std::move(view)) {}
 
-  void FillTheCards(CardDataList cardsData, bool isLoading);
+  void FillTheCards(CardDataList cardsData);
   // Brings the player's IQ up to date.
   void RefreshOwnRow() { areRowsStale = true; }
   void SetOwnerName(const std::string& name);

@@ -28,10 +28,8 @@ void FadeTitle(const LeaderboardManager::Tab& tab, bool isActive) {
 
 }  // namespace
 
+// The list stays empty, and the country tab keeps its scene title, until the first refresh ends.
 void LeaderboardManager::Start() {
-  // Both boards are empty, and the country tab has its scene title, until the first refresh ends.
-  ShowSelectedBoard();
-
   // Away from home there is no need: every way back refreshes.
   InternetManager::InternetIsBack.Subscribe(*this, [this] {
     if (view.list.IsLive()) RefreshLeaderboard();
@@ -45,7 +43,6 @@ Task<> LeaderboardManager::RefreshLeaderboardAsync() {
   globalCardsData = co_await GetLeaderboardCardsAsync(std::string(BoardCache::kGlobal));
   localCardsData = co_await GetLeaderboardCardsAsync(GetCountry());
 
-  hasRefreshed = true;
   ShowSelectedBoard();
   ShowCountryName();
 }
@@ -94,7 +91,7 @@ void LeaderboardManager::SelectTab(Region selected) {
 }
 
 void LeaderboardManager::ShowSelectedBoard() {
-  view.list.FillTheCards(region == Region::global ? globalCardsData : localCardsData, !hasRefreshed);
+  view.list.FillTheCards(region == Region::global ? globalCardsData : localCardsData);
 }
 
 void LeaderboardManager::ShowCountryName() {

@@ -61,7 +61,6 @@ class LeaderboardManager : public StaticInstance<LeaderboardManager, Registratio
   Region region = Region::global;
   CardDataList globalCardsData;
   CardDataList localCardsData;
-  bool hasRefreshed = false;
   CancellationSource cancellationToken;
 };
 

@@ -24,7 +24,6 @@ constexpr float kRowHeight = 164;
 constexpr float kRowGap = 18;
 constexpr float kListMargin = 32;
 constexpr float kNameWidth = 440;
-constexpr Vec2 kNoteSize{860, 720};
 
 void AddSparkle(Node& parent, Vec2 position, float size, Color color) {
   AddImage(parent, Centered(position, Vec2{size}), "sparkle", color);
@@ -111,34 +110,10 @@ LeaderboardCard& AddRow(Node& content) {
   });
 }
 
-Node& AddNote(Node& area, float y, std::string art, std::string title, std::string message) {
-  Node& note = area.AddChild("Note", Centered({0, y}, kNoteSize));
-  Node& disc =
-      AddPanel(note, At(Anchor::Top, {0, -230}, {460, 460}), kWhite.WithAlpha(0.7f), kFullyRound).GetNode();
-  AddImage(disc, Fill(70), std::move(art));
-  AddText(note, Across(Anchor::Top, -545, 90), std::move(title), Theme::kInk, Theme::kHeadingText);
-  AddParagraph(note, Across(Anchor::Top, -660, 130), std::move(message));
-  return note;
-}
-
-Node& AddAloneNote(Node& area) {
-  Node& note = AddNote(area, -kRowHeight / 2, "tab_leaderboard", "You're in the lead!",
-                       "Win levels and collect trophies\nto stay on top.");
-  AddSparkle(note, {-290, 250}, 70, Theme::kGold);
-  AddSparkle(note, {-320, 60}, 42, Theme::kPink);
-  AddSparkle(note, {285, 290}, 46, Theme::kSoftBlue);
-  AddSparkle(note, {310, 90}, 62, Theme::kGold);
-  return note;
-}
-
 LeaderboardList& AddList(Node& tab, float top) {
   Node& area =
       tab.AddChild("Board", Fill(0, top, 0, Screen::SafeArea().min.y + HomeLayout::kNavigationBarHeight));
   area.Add<Mask>();
-  Node& loading = AddNote(area, 0, "hourglass", "Loading…", "Looking for the best players.");
-  Node& empty = AddNote(area, 0, "cloud_off", "No rankings yet",
-                        "They will appear here as soon as\nthey can be loaded.");
-  Node& alone = AddAloneNote(area);
   Node& content = area.AddChild("Content", Across(Anchor::Top, 0, 0).WithPivot(Anchor::Top));
   return area.Add<LeaderboardList>(LeaderboardList::View{
       .scrollRect = area.Add<ScrollView>(content),
@@ -146,9 +121,6 @@ LeaderboardList& AddList(Node& tab, float top) {
       .rowPitch = kRowHeight + kRowGap,
       .padding = 2 * kListMargin - kRowGap,
       .badges = {Sprite::Art("medal_gold"), Sprite::Art("medal_silver"), Sprite::Art("medal_bronze")},
-      .loadingNote = loading,
-      .emptyNote = empty,
-      .aloneNote = alone,
   });
 }
 
