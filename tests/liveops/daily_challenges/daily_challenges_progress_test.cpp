@@ -24,6 +24,11 @@ TEST_F(DailyProgress, SavesEveryChangeAndKeepsADaysFirstLevel) {
   EXPECT_EQ(reloaded.GetStartedLevel({2024, 2, 29}), 0);
   EXPECT_EQ(reloaded.GetCurrentProgress(2024, 2).completedCount, 1);
   EXPECT_EQ(reloaded.GetCurrentProgress(2024, 2).targetCount, 29);
+
+  // A map that has become empty leaves its stored string as it was, and the next load drops the won day.
+  progress.AddToCompletedDates({2024, 2, 28});
+  EXPECT_EQ(PersistenceManager::DailyChallengesStartedDateLevels.Get(), "20240228|7,");
+  EXPECT_EQ(DailyChallengesProgress().GetStartedLevel({2024, 2, 28}), 0);
 }
 
 TEST_F(DailyProgress, SkipsUnreadablePiecesAndTheStartsOfWonDays) {
