@@ -5,6 +5,7 @@
 #include "puzzle/board/grid_manager.h"
 #include "puzzle/board/tile_controller.h"
 #include "puzzle/hearts/health_controller.h"
+#include "puzzle/hearts/heart_ui.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/popups/quit_popup.h"
@@ -93,6 +94,31 @@ TEST(OutOfHearts, HeartsBoughtWithCoinsStayPaidForHoweverTheLevelEnds) {
       EXPECT_EQ(game.Store().GetInt("PlayerCoin"), 0);
     }
   }
+}
+
+// The hearts that show whole in the bar.
+int HeartsShown() {
+  int shown = 0;
+  for (const Image* image : ReferenceHolder::HeartUI->GetNode().GetAll<Image>()) {
+    shown +=
+        image->sprite == Sprite::Art("heart") && image->GetNode().IsActiveInScene() && image->Alpha() > 0;
+  }
+  return shown;
+}
+
+TEST(OutOfHearts, AHeartLostWhileTheBoughtOnesPopInIsNotShownAgain) {
+  Game game(SmallBoard());
+  game.Store().SetInt("PlayerCoin", 900);
+  EnterLevel(game);
+  LoseAllHearts(game);
+
+  // Play goes on at once, while the popup still leaves and the hearts wait to pop in.
+  game.Tap("revive");
+  ASSERT_EQ(game.Look().state, "Play");
+  MakeWrongLink(game);
+  game.Wait(2s);
+  EXPECT_EQ(Hearts(), 2);
+  EXPECT_EQ(HeartsShown(), 2);
 }
 
 TEST(OutOfHearts, OneCoinTooFewOpensTheShopAndTheOfferStandsAfterIt) {

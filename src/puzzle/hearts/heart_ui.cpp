@@ -40,6 +40,7 @@ Task<> HeartUI::PopHeartsIn() {
   popIn = Sequence().OnComplete([this] {
     for (const Slot& slot : view.slots) slot.holder.SetEnabled(true);
   });
+  // Only the hearts still left: one lost during the wait has broken already, and must not come back whole.
   for (int i = 0; i < CurrentHealth(); ++i) {
     Node& heart = Mend(i);
     heart.SetScale(0);
