@@ -32,6 +32,12 @@ void RunOutOfTime(Game& game) {
   game.WaitForButton("revive");
 }
 
+void RunOutOfHeartsWith(Game& game, int coins) {
+  game.Store().SetInt("PlayerCoin", coins);
+  EnterLevel(game);
+  LoseAllHearts(game);
+}
+
 void ExpectSpending(const Game& game, std::string_view item, int price, int count) {
   const auto events = game.Events("coin_spend");
   ASSERT_FALSE(events.empty());
@@ -42,9 +48,7 @@ void ExpectSpending(const Game& game, std::string_view item, int price, int coun
 
 TEST(OutOfHearts, NineHundredCoinsBuyAllHeartsAndTheLevelCanStillBeWon) {
   Game game(SmallBoard());
-  game.Store().SetInt("PlayerCoin", 900);
-  EnterLevel(game);
-  LoseAllHearts(game);
+  RunOutOfHeartsWith(game, 900);
   EXPECT_THAT(game.Look().popups, ElementsAre("OutOfLivesPopup"));
   EXPECT_EQ(game.Look().state, "Stop");
 
@@ -108,9 +112,7 @@ int HeartsShown() {
 
 TEST(OutOfHearts, AHeartLostWhileTheBoughtOnesPopInIsNotShownAgain) {
   Game game(SmallBoard());
-  game.Store().SetInt("PlayerCoin", 900);
-  EnterLevel(game);
-  LoseAllHearts(game);
+  RunOutOfHeartsWith(game, 900);
 
   // Play goes on at once, while the popup still leaves and the hearts wait to pop in.
   game.Tap("revive");
@@ -123,9 +125,7 @@ TEST(OutOfHearts, AHeartLostWhileTheBoughtOnesPopInIsNotShownAgain) {
 
 TEST(OutOfHearts, OneCoinTooFewOpensTheShopAndTheOfferStandsAfterIt) {
   Game game(SmallBoard());
-  game.Store().SetInt("PlayerCoin", 899);
-  EnterLevel(game);
-  LoseAllHearts(game);
+  RunOutOfHeartsWith(game, 899);
 
   game.Tap("revive");
   game.Wait(1s);
