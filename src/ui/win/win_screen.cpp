@@ -74,6 +74,7 @@ void WinScreen::OnEnable() {
 }
 
 void WinScreen::Start() {
+  rewardsList = DataLoader::ReadRewardsJson();
   if (!DeviceService::IsLongDevice()) return;
   for (Node* button : {&view.getStarButton, &view.rewardedGetStarButton}) {
     button->SetAnchoredY(button->AnchoredPosition().y + 20);
@@ -110,6 +111,8 @@ Task<> WinScreen::ShowScreen() {
 Task<> WinScreen::HideScreen() {
   StopAllRoutines();
   HideControls();
+  KillTweens(view.progressBox);
+  view.progressBox.SetScale(1);
   KillTweens(view.backdrop);
   Fade(view.backdrop, 0, kBackdropFade);
   co_await NextFrame();
