@@ -1,3 +1,4 @@
+#include "monetisation/ads/ads_manager.h"
 #include "play/level_play.h"
 #include "ui/home/home_panel_animation_manager.h"
 
@@ -136,6 +137,43 @@ TEST(PanelFlow, AWonDailyLevelReturnsToTheCalendarAndIsNotPlayedAgainFromHome) {
   EnterDailyLevel(game);
   EXPECT_EQ(game.Events("daily_level_start").back()["level_date"], "20270302");
   EXPECT_EQ(Triggers(game, "daily_level_start").back(), "daily_scene");
+}
+
+TEST(PanelFlow, AWayHomeAsksForNoAdBehindAnotherAndClearsTheAdFlagOnlyAsTheLevelScreenGoes) {
+  struct WayHome {
+    const char* name;
+    void (*reachLastTap)(Game&);
+    const char* lastTap;
+  };
+  const WayHome kWaysHome[] = {
+      {"quit",
+       [](Game& game) {
+         for (const char* button : {"settings", "home"}) game.WaitAndTap(button);
+       },
+       "quit"},
+      {"failed",
+       [](Game& game) {
+         LoseAllHearts(game);
+         game.Tap("close");
+         game.WaitForButton("try-again");
+       },
+       "close"},
+  };
+  for (const WayHome& way : kWaysHome) {
+    SCOPED_TRACE(way.name);
+    Game game(AtLevel(3));
+    EnterLevel(game);
+    way.reachLastTap(game);
+    const std::size_t asked = game.Events("interstitial_permission").size();
+
+    AdsManager::isComingFromAds = true;
+    game.WaitAndTap(way.lastTap);
+    game.WaitUntil([&] { return game.Look().tiles.empty(); });
+    EXPECT_TRUE(*AdsManager::isComingFromAds);
+    game.WaitForButton("play");
+    EXPECT_FALSE(*AdsManager::isComingFromAds);
+    EXPECT_EQ(game.Events("interstitial_permission").size(), asked);
+  }
 }
 
 TEST(HomePanel, TabsReportEachChangeOnceAndSettleAfterQuickTaps) {

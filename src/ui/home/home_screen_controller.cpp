@@ -200,13 +200,18 @@ Task<> HomeScreenController::LeaveLevel(BackToHomeTrigger trigger, bool checkAd)
 
   ReferenceHolder::GridManager->ClearGrid();
   CurrentGame().ClearDictionary();
-  if (checkAd && VideoAdsController::InterruptsFlow(InterstitialTrigger::level_quit)) co_return;
+  // The flag is left for the end of the level screen's exit, where every way home clears it.
+  if (checkAd && !*AdsManager::isComingFromAds &&
+      VideoAdsController::Instance()->IsInterstitialAllowed(InterstitialTrigger::level_quit, false)) {
+    co_return;
+  }
 
   Init();
   SendBackHomeFirebaseEvent(trigger);
   StartRoutine(GamePlayPanel().ClearScreen(true));
   co_await Delay(kLevelExitTime);
 
+  AdsManager::isComingFromAds = false;
   ShowHomeInPlaceOf(GamePlayPanel().GetNode());
   LeaderboardManager::Instance()->RefreshLeaderboard();
   co_await DailyQuestsUI::Instance()->AnimateDailyQuests();
