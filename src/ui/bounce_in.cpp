@@ -7,17 +7,12 @@ namespace tandrel {
 
 void BounceIn(Node& button, Graphic* label, BounceStart start) {
   button.SetActive(true);
-  const bool fromNothing = start == BounceStart::fromNothing;
   Tween swell = Scale(button, 1.1f, 0.15s, Ease::InSine);
-  Tween fade = label ? Fade(*label, 1, 0.1s) : Tween();
-  if (fromNothing) {
-    swell = swell.From(0);
-    if (label) fade = fade.From(0);
-  }
+  if (start == BounceStart::fromNothing) swell = swell.From(0);
   MakeSequence(button)
       .Then(swell)
       .Then(Scale(button, 0.95f, 0.1s, Ease::InSine))
-      .With(fade)
+      .With(label ? Fade(*label, 1, 0.1s) : Tween())
       .Then(Scale(button, 1, 0.1s, Ease::OutSine));
 }
 

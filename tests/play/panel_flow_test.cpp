@@ -195,6 +195,40 @@ TEST(HomePanel, TabsReportEachChangeOnceAndSettleAfterQuickTaps) {
   EXPECT_NEAR(Length(game.Look().FindButton("play")->position - playPosition), 0, 1);
 }
 
+TEST(HomePanel, EveryEntryGrowsThePlayButtonWithItsCaptionAndEndsWhereTheFirstOneDid) {
+  Game game(AtLevel(3));
+  // The banner of a level names the daily challenge too.
+  const auto expectCaptionAsTheCardsComeIn = [&] {
+    game.WaitUntil([&] {
+      const Sight sight = game.Look();
+      return sight.HasText("Daily Challenge") && !sight.HasText("A new puzzle every day");
+    });
+    game.Wait(0.05s);
+    EXPECT_TRUE(game.Look().HasText("Level 3"));
+  };
+  const auto restingPlaces = [&] {
+    game.WaitForButton("play");
+    std::vector<Vec2> places;
+    const Sight sight = game.Look();
+    for (const char* button : {"play", "quests", "play-daily", "settings", "tab-home"}) {
+      const Sight::Control* control = sight.FindButton(button);
+      places.push_back(control ? control->position : Vec2{-1, -1});
+    }
+    return places;
+  };
+
+  expectCaptionAsTheCardsComeIn();
+  const std::vector<Vec2> first = restingPlaces();
+  for (int trip = 0; trip < 2; ++trip) {
+    SCOPED_TRACE(trip);
+    EnterLevel(game);
+    QuitLevel(game);
+    game.WaitUntil([&] { return game.Look().tiles.empty(); });
+    expectCaptionAsTheCardsComeIn();
+    EXPECT_EQ(restingPlaces(), first);
+  }
+}
+
 TEST(HomePanel, TheNoAdsButtonIsOfferedOnlyUntilItIsBought) {
   for (const int isOwned : {0, 1}) {
     Game game(AtLevel(3));

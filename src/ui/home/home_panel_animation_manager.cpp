@@ -98,7 +98,6 @@ void HomePanelAnimationManager::Start() {
     Shift(view.dailyQuests.GetNode(), {0, 210});
     Shift(view.noAdsButton, {0, 100});
   }
-  questsTargetPos = view.dailyQuests.GetNode().AnchoredPosition().y;
   view.navigationBar.SetAnchoredY(Screen::SafeArea().min.y + 50);
   for (const Ref<Node>& shadow : view.bottomShadows)
     shadow->SetAnchoredY(GetNavigationAnchoredPositionY() + 135);
@@ -163,15 +162,16 @@ Task<> HomePanelAnimationManager::AnimateNavigationBarButtons(bool fromLoader) {
     AnimateCard(view.starHuntPanel);
     co_await Delay(0.1s);
     DailyQuestsUI::Instance()->InitCirclesForStart();
+    AnimateDailyQuests();
   } else {
     AnimatePlayButton();
     co_await Delay(0.08s);
     AnimateCard(view.dailyChallengesPanel);
     co_await Delay(0.1s);
     AnimateCard(view.starHuntPanel);
+    AnimateDailyQuests();
     if (ReferenceHolder::GameManager->IsDailyLevel()) DailyChallengesController::Instance()->Animate();
   }
-  AnimateDailyQuests();
   AnimateTabButton(view.dailyChallengesButton);
   co_await Delay(0.06s);
 
@@ -221,7 +221,7 @@ void HomePanelAnimationManager::AnimateCard(CanvasGroup& card) {
 
 void HomePanelAnimationManager::AnimateDailyQuests() {
   DailyQuestsUI::Instance()->InitCircles();
-  SwingIn(view.dailyQuests, questsTargetPos, kFromBelow);
+  SwingIn(view.dailyQuests, view.dailyQuests.GetNode().AnchoredPosition().y, kFromBelow);
 }
 
 void HomePanelAnimationManager::AnimateTopButton(Node& button) {

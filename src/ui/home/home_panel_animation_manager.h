@@ -70,7 +70,6 @@ class HomePanelAnimationManager : public Singleton<HomePanelAnimationManager> {
 
   View view;
   float cardsTargetPos = 0;
-  float questsTargetPos = 0;
   float topButtonEndPositionY = 0;
 };
 
