@@ -58,6 +58,7 @@ SideTab AddSideTab(Node& menu, std::string name) {
 
 struct TabWidget {
   ButtonWidget button;
+  Text& label;
   MenuSliderController::Tab tab;
 };
 
@@ -67,13 +68,13 @@ TabWidget AddTabButton(Node& bar, Node& panel, const std::string& id, std::strin
   button.button.padding = 10;
   const std::string art = "tab_" + id;
   return {button,
+          AddText(button.face, Across(Anchor::Center, -76, 50), std::move(caption), Theme::kMutedInk,
+                  Theme::kSmallText),
           {.panel = panel,
            .button = button.node,
            .image = AddImage(button.face, Centered({0, 2}, {104, 104}), art),
-           .label = AddText(button.face, Across(Anchor::Center, -76, 50), std::move(caption), Theme::kBlue,
-                            Theme::kSmallText),
-           .active = {Sprite::Art(art), Theme::kBlue},
-           .passive = {Sprite::Art(art + "_passive"), Theme::kFaintInk.Shaded(0.88f)}}};
+           .active = Sprite::Art(art),
+           .passive = Sprite::Art(art + "_passive")}};
 }
 
 }  // namespace
@@ -128,9 +129,9 @@ HomeLayout BuildHome(const MainLayout& layout) {
   AddManager<HomePanelAnimationManager>(
       layout.managers, HomePanelAnimationManager::View{
                            .canvas = layout.canvas,
-                           .dailyChallengesButton = {dailyTab.button.node, dailyTab.tab.label},
-                           .homeButton = {homeTab.button.node, homeTab.tab.label},
-                           .leaderBoardButton = {leaderboardTab.button.node, leaderboardTab.tab.label},
+                           .dailyChallengesButton = {dailyTab.button.node, dailyTab.label},
+                           .homeButton = {homeTab.button.node, homeTab.label},
+                           .leaderBoardButton = {leaderboardTab.button.node, leaderboardTab.label},
                            .navigationBar = bar,
                            .navigationBarLine = line,
                            .navigationBarActiveLine = activeLine,

@@ -4,7 +4,6 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "foundation/reference_holder.h"
 #include "liveops/daily_challenges/daily_challenges_controller.h"
 #include "liveops/leaderboard/leaderboard_manager.h"
@@ -95,13 +94,10 @@ float MenuSliderController::RestingX(ActivePanel panel) const {
   return (Column(panel) - Column(activePanel)) * (view.canvas.Width() + kOverhang);
 }
 
-// A label's alpha belongs to the home panel's entry animation.
 void MenuSliderController::RefreshLooks() {
   for (const ActivePanel panel : kPanels) {
     const Tab& tab = TabOf(panel);
-    const TabLook& look = panel == activePanel ? tab.active : tab.passive;
-    tab.image.sprite = look.picture;
-    tab.label.SetColor(look.labelColor.WithAlpha(tab.label.Alpha()));
+    tab.image.sprite = panel == activePanel ? tab.active : tab.passive;
   }
 }
 

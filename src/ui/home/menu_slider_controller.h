@@ -1,30 +1,24 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
 
 namespace tandrel {
 
 class Image;
-class Text;
 
 enum class ActivePanel { Main, Leaderboard, Daily };
 
 // Slides between the three tabs of the home panel, which stand side by side.
 class MenuSliderController : public Component {
  public:
-  struct TabLook {
-    Sprite picture;
-    Color labelColor;
-  };
   struct Tab {
     Node& panel;
     Node& button;
+    // The button's picture, which tells whether the tab is on display.
     Image& image;
-    Text& label;
-    TabLook active;
-    TabLook passive;
+    Sprite active;
+    Sprite passive;
   };
   struct View {
     Node& canvas;

@@ -29,20 +29,23 @@ void NavigationBarButtons::DisableButton() {
 
 void MainScreenButtons::ShowHome() {
   MoveLine(0);
-  StartRoutine(SwitchToHome(view.right.IsActivate()));
+  const bool wasRight = view.right.IsActivate();
   Activate(view.home);
+  StartRoutine(SwitchToHome(wasRight));
 }
 
 void MainScreenButtons::ShowLeft() {
   MoveLine(-1);
-  StartRoutine(SwitchToSide(false, view.home.IsActivate()));
+  const bool wasHome = view.home.IsActivate();
   Activate(view.left);
+  StartRoutine(SwitchToSide(false, wasHome));
 }
 
 void MainScreenButtons::ShowRight() {
   MoveLine(1);
-  StartRoutine(SwitchToSide(true, view.home.IsActivate()));
+  const bool wasHome = view.home.IsActivate();
   Activate(view.right);
+  StartRoutine(SwitchToSide(true, wasHome));
 }
 
 void MainScreenButtons::Activate(NavigationBarButtons& button) {
