@@ -92,6 +92,15 @@ std::vector<std::string> Describe(const Sight& sight) {
   return lines;
 }
 
+// The home card's date is written when a calendar day is chosen, and a new start chooses today's. So each
+// side of a restart is seen after a visit to the calendar, which chooses today's as well.
+Sight HomeWithTodaysCard(Monkey& monkey, Game& game) {
+  monkey.GoHome();
+  game.WaitAndTap("tab-daily");
+  game.WaitAndTap("tab-home");
+  return monkey.GoHome();
+}
+
 class MonkeyRun : public SoakTest {};
 
 TEST_P(MonkeyRun, BreaksNothing) {
@@ -111,9 +120,9 @@ TEST_P(MonkeyRun, BreaksNothing) {
     monkey.WinALevel();
 
     // Whatever went before must have left no trace that a new start would not show as well.
-    const auto played = Describe(monkey.GoHome());
+    const auto played = Describe(HomeWithTodaysCard(monkey, game));
     game.Restart();
-    EXPECT_THAT(played, testing::ContainerEq(Describe(monkey.GoHome()))) << state.name;
+    EXPECT_THAT(played, testing::ContainerEq(Describe(HomeWithTodaysCard(monkey, game)))) << state.name;
   } catch (const std::runtime_error& fault) {
     FAIL() << fmt::format("From \"{}\": {}.\n{}\nOn screen: {}", state.name, fault.what(), monkey.Diary(),
                           game.Look().ToJson());
