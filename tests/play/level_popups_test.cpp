@@ -8,7 +8,10 @@
 #include "puzzle/hearts/heart_ui.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/level/game_play_screen.h"
+#include "ui/level/top_bar_ui.h"
 #include "ui/popups/quit_popup.h"
+#include "ui/popups/settings_popup.h"
+#include "ui/popups/shuffle_popup.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_manager.h"
 
@@ -24,6 +27,16 @@ Scenario SmallBoard() {
 
 Scenario StuckBoard() {
   return OnBoard({"35_1 52_1 44_1 34_1", "44_2 34_2 35_2 52_2"}, {}, 3);
+}
+
+template <std::derived_from<BasePopup> Popup>
+const Node& PanelOf() {
+  return *ReferenceHolder::UIManager->GetPopup<Popup>()->GetNode().Find("panel");
+}
+
+// Y grows upwards.
+Rect OnScreen(const Node& node) {
+  return node.WorldTransform().Bounds(node.LocalRect());
 }
 
 void RunOutOfTime(Game& game) {
@@ -246,33 +259,52 @@ TEST(QuitSheet, ClosingItResumesAndQuittingLeadsHome) {
   EnterLevel(game);
 }
 
-TEST(QuitSheet, CoversTheWholeBoardWithTheBannerOrWithout) {
+// A sheet over a level, and how it is opened.
+struct LevelSheet {
+  const char* name;
+  std::vector<const char*> opening;
+  // Reachable once the sheet is up.
+  const char* button;
+  const Node& (*panel)();
+};
+
+void ExpectToCoverTheBoard(const LevelSheet& sheet, const std::vector<std::string>& rows,
+                           const Scenario& scenario) {
+  Game game(scenario);
+  EnterLevel(game);
+  for (const char* button : sheet.opening) game.WaitAndTap(button);
+  game.WaitForButton(sheet.button);
+  game.Wait(1s);
+
+  const float sheetTop = FlipY(sheet.panel().WorldPosition()).y;
+  std::set<float> rowsDown;
+  for (const Sight::Tile& tile : game.Look().tiles) rowsDown.insert(tile.position.y);
+  ASSERT_EQ(rowsDown.size(), rows.size());
+  const float halfPitch = (*std::next(rowsDown.begin()) - *rowsDown.begin()) / 2;
+  EXPECT_LT(sheetTop, *rowsDown.begin() - halfPitch) << "the top row would stick out above the sheet";
+}
+
+TEST(LevelSheets, CoverTheWholeBoardWithTheBannerOrWithout) {
+  const LevelSheet sheets[] = {
+      {"quit", {"settings", "home"}, "quit", PanelOf<QuitPopup>},
+      {"settings", {"settings"}, "tutorial", PanelOf<SettingsPopup>},
+  };
   const std::vector<std::string> boards[] = {
       {"35_1 35_2", "52_1 52_2", "44_1 44_2", "34_1 34_2"},
       {"35_1 35_2", "35_3 35_4", "52_1 52_2", "52_3 52_4", "44_1 44_2", "44_3 44_4", "34_1 34_2",
        "34_3 34_4"},
   };
-  for (const int height : {2340, 1920}) {
-    for (const int noAds : {0, 1}) {
-      for (const auto& rows : boards) {
-        SCOPED_TRACE(testing::Message()
-                     << height << " high, no-ads " << noAds << ", " << rows.size() << " rows");
-        Scenario scenario = OnBoard(rows);
-        scenario.screenSize = {1080, height};
-        scenario.stored["tq_noads_4"] = noAds;
-        Game game(scenario);
-        EnterLevel(game);
-        for (const char* button : {"settings", "home"}) game.WaitAndTap(button);
-        game.WaitForButton("quit");
-        game.Wait(1s);
-
-        const Node& sheet = *ReferenceHolder::UIManager->GetPopup<QuitPopup>()->GetNode().Find("panel");
-        const float sheetTop = FlipY(sheet.WorldPosition()).y;
-        std::set<float> rowsDown;
-        for (const Sight::Tile& tile : game.Look().tiles) rowsDown.insert(tile.position.y);
-        ASSERT_EQ(rowsDown.size(), rows.size());
-        const float halfPitch = (*std::next(rowsDown.begin()) - *rowsDown.begin()) / 2;
-        EXPECT_LT(sheetTop, *rowsDown.begin() - halfPitch) << "the top row would stick out above the sheet";
+  for (const LevelSheet& sheet : sheets) {
+    for (const int height : {2340, 1920}) {
+      for (const int noAds : {0, 1}) {
+        for (const auto& rows : boards) {
+          SCOPED_TRACE(testing::Message() << sheet.name << " sheet, " << height << " high, no-ads " << noAds
+                                          << ", " << rows.size() << " rows");
+          Scenario scenario = OnBoard(rows);
+          scenario.screenSize = {1080, height};
+          scenario.stored["tq_noads_4"] = noAds;
+          ExpectToCoverTheBoard(sheet, rows, scenario);
+        }
       }
     }
   }
@@ -369,6 +401,25 @@ TEST(FreeShuffle, AStuckBoardIsShuffledForNothingAndPlayGoesOn) {
   EXPECT_TRUE(game.Look().HasButton("settings"));
   EXPECT_EQ(game.Store().GetInt("BoosterShuffleCount"), 2);
   EXPECT_EQ(game.Store().GetInt("IsFirstTry", 1), 0);
+}
+
+TEST(FreeShuffle, ItsPanelStaysBelowTheLinkAreaAllThroughItsBounce) {
+  for (const int height : {2340, 1920}) {
+    SCOPED_TRACE(testing::Message() << height << " high");
+    Scenario scenario = StuckBoard();
+    scenario.screenSize = {1080, height};
+    Game game(scenario);
+    EnterLevel(game);
+    game.TapAt(TileAt(game, {0, 0}).position);
+
+    const ShufflePopup& popup = *ReferenceHolder::UIManager->GetPopup<ShufflePopup>();
+    float highest = -1;
+    game.WaitUntil([&] {
+      if (popup.IsVisible()) highest = std::max(highest, OnScreen(PanelOf<ShufflePopup>()).max.y);
+      return highest > 0 && !popup.IsVisible();
+    });
+    EXPECT_LT(highest, OnScreen(GamePlayScreen::Instance()->view.topBar.view.linkArea).min.y);
+  }
 }
 
 TEST(FreeShuffle, DoesNotFollowTheLinkThatTakesTheLastHeart) {

@@ -1,5 +1,7 @@
 #include "scenes/level/top_bar_layout.h"
 
+#include "engine/core/screen.h"
+#include "monetisation/ads/ads_manager.h"
 #include "puzzle/hearts/heart_ui.h"
 #include "puzzle/link/link_ui.h"
 #include "scenes/level/board_layout.h"
@@ -109,6 +111,12 @@ CategoryInfoUI& AddCategoryPill(Node& holder) {
 
 float TopBarDepth() {
   return -TopBarUI::RestingY() - kLinkAreaY + kLinkAreaHeight / 2;
+}
+
+float SheetHeightUnderTopBar() {
+  const float stripLift =
+      AdsManager::IsBannerAllowed() ? Screen::SafeArea().min.y + AdsManager::BannerHeight() : 0;
+  return static_cast<float>(Screen::Size().y) - TopBarDepth() - kGapBelowTopBar - stripLift;
 }
 
 TopBarLayout AddTopBar(Node& screen) {

@@ -1,5 +1,7 @@
 #include "scenes/popups/level_popups.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/ui/layout_group.h"
 #include "foundation/device_service.h"
@@ -138,22 +140,12 @@ void BuildLevelFailedPopup(Node& popupRoot) {
   again.OnClick(popup, &LevelFailedPopup::OnClickTryAgainButton);
 }
 
-// Tall enough that its top edge comes to rest just under the link area: so it covers the whole board on
-// any screen, and cuts across no row of tiles. While the banner strip shows, the sheet rests higher by the
-// strip's height; the board stays where it is either way.
-float QuitSheetHeight() {
-  constexpr float kGapBelowTopBar = 8;
-  const float stripLift =
-      AdsManager::IsBannerAllowed() ? Screen::SafeArea().min.y + AdsManager::BannerHeight() : 0;
-  return static_cast<float>(Screen::Size().y) - TopBarDepth() - kGapBelowTopBar - stripLift;
-}
-
 void BuildQuitPopup(Node& popupRoot) {
   // Nothing behind it is dimmed, but it is all out of reach: the settings sheet, opened over it, would resume
   // the level on closing, which could then be won beneath a sheet that goes on to quit it.
   const PopupFrame frame =
       AddSheetFrame(popupRoot, "QuitPopup",
-                    {.title = "Leave the Level?", .height = QuitSheetHeight(), .dimsBehind = false});
+                    {.title = "Leave the Level?", .height = SheetHeightUnderTopBar(), .dimsBehind = false});
   // The picture and the warning stand in the middle of what the buttons leave.
   constexpr float kButtonsRoom = 340;
   Node& middle = frame.content.AddChild("middle", Fill(0, 0, 0, kButtonsRoom));
@@ -211,8 +203,19 @@ void BuildBoosterPopup(Node& popupRoot, std::string name, const BoosterLooks& lo
     AddPack(frame.content, popup, index, looks.art);
 }
 
+// At 70 % of the screen's height, or lower where the panel would reach over the link area at the top of its
+// bounce.
+Vec2 ShufflePanelAnchor(float panelHeight) {
+  const float screenHeight = static_cast<float>(Screen::Size().y);
+  const float reach =
+      TopBarDepth() + kGapBelowTopBar + ShufflePopup::kRise + panelHeight / 2 * ShufflePopup::kSwell;
+  return {0.5f, std::min(0.7f, 1 - reach / screenHeight)};
+}
+
 void BuildShufflePopup(Node& popupRoot) {
-  const BasePopup::View view = AddPopupShell(popupRoot, "ShufflePopup", At({0.5f, 0.7f}, {0, 0}, {820, 260}));
+  constexpr Vec2 kPanelSize{820, 260};
+  const BasePopup::View view =
+      AddPopupShell(popupRoot, "ShufflePopup", At(ShufflePanelAnchor(kPanelSize.y), {0, 0}, kPanelSize));
   Node& panel = view.popup;
   AddPanel(panel, Fill(-20, 0, -20, -40), Theme::kShadow, Theme::kLargeRadius).style.blur = 40;
   AddCard(panel, Fill(), Theme::kBlue, Theme::kLargeRadius);

@@ -1,11 +1,16 @@
 #include "scenes/popups/settings_layout.h"
 
+#include "scenes/level/top_bar_layout.h"
 #include "scenes/popups/popup_frames.h"
 #include "ui/popups/settings_popup.h"
 
 namespace tandrel {
 namespace {
 
+// At home the sheet rests this high; inside a level it reaches up to the link area.
+constexpr float kHomeHeight = 1170;
+// The switches stand in the middle of what the buttons, and a little gap above them, leave.
+constexpr float kButtonsRoom = 412;
 constexpr float kRowHeight = 150;
 constexpr float kButtonHeight = 156;
 constexpr float kKnobSize = 76;
@@ -42,13 +47,12 @@ SwitchWidget AddSwitchRow(Node& card, int row, std::string name, std::string cap
 void BuildSettingsPopup(const MainLayout& layout) {
   const PopupFrame frame =
       AddSheetFrame(layout.popupRoot, "SettingsPopup",
-                    {.title = "Settings", .height = 1170, .dimsBehind = false, .blocksBehind = false});
+                    {.title = "Settings", .height = kHomeHeight, .dimsBehind = false, .blocksBehind = false});
   Node& content = frame.content;
 
   const float cardHeight = 3 * kRowHeight + 40 + Theme::kLip;
-  Node& card =
-      AddCard(content, Across(Anchor::Top, -Theme::kMargin - cardHeight / 2, cardHeight, Theme::kMargin))
-          .GetNode();
+  Node& middle = content.AddChild("middle", Fill(0, 0, 0, kButtonsRoom));
+  Node& card = AddCard(middle, Across(Anchor::Center, 0, cardHeight, Theme::kMargin)).GetNode();
   const SwitchWidget sound = AddSwitchRow(card, 0, "sound", "Sound", "icon_sound", Theme::kOrange);
   const SwitchWidget vibration =
       AddSwitchRow(card, 1, "vibration", "Vibration", "icon_vibration", Theme::kSoftViolet);
@@ -70,6 +74,8 @@ void BuildSettingsPopup(const MainLayout& layout) {
       .supportButtonWide = supportWide.node,
       .supportButton = support.node,
       .homeButton = home.node,
+      .homeHeight = kHomeHeight,
+      .levelHeight = SheetHeightUnderTopBar(),
   });
   sound.button.OnClick(popup, &SettingsPopup::SoundToggle);
   vibration.button.OnClick(popup, &SettingsPopup::VibrationToggle);

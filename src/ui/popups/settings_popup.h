@@ -27,6 +27,9 @@ class SettingsPopup : public BasePopup {
     // Inside a level.
     Node& supportButton;
     Node& homeButton;
+    // The panel's height with its header, at home and inside a level.
+    float homeHeight;
+    float levelHeight;
   };
 
   SettingsPopup(BasePopup::View base, View view) : BasePopup(base), view(view) {}
