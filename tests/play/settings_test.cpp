@@ -117,5 +117,42 @@ TEST(SettingsSheet, AShuffleNeverResumesTheLevelBeneathIt) {
   WaitForPlay(game);
 }
 
+// A shuffle that ends beneath the sheet waits to resume play. Neither the sheet's slide-out on the way to
+// the next popup nor the quit's way home may let it, or a link in that gap could break the last heart.
+TEST(SettingsSheet, TheLevelStaysStillWhileItLeadsAwayFromPlay) {
+  struct Case {
+    std::vector<const char*> taps;
+    std::vector<std::string> popups;
+  };
+  const Case cases[] = {
+      {{"home"}, {"QuitPopup"}},
+      {{"support"}, {"SupportMessagePopup"}},
+      {{"home", "quit"}, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.taps.back());
+    Game game(AtLevel(7));
+    EnterLevel(game);
+    for (int heart = 0; heart < 2; ++heart) {
+      MakeWrongLink(game);
+      game.Wait(1s);
+      WaitForPlay(game);
+    }
+    ASSERT_EQ(Hearts(), 1);
+    game.Tap("shuffle");
+    game.WaitUntil([&] { return game.Look().HasButton("settings"); });
+    game.Tap("settings");
+    game.Wait(2s);
+    for (const char* button : each.taps) game.WaitAndTap(button);
+    game.Wait(0.1s);
+    EXPECT_EQ(game.Look().state, "Stop");
+    MakeWrongLink(game);
+    game.Wait(1s);
+    EXPECT_EQ(Hearts(), 1);
+    EXPECT_EQ(game.Look().popups, each.popups);
+    EXPECT_EQ(game.Events("level_end").size(), each.popups.empty() ? 1u : 0u);
+  }
+}
+
 }  // namespace
 }  // namespace tandrel
