@@ -19,6 +19,7 @@
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level/level_manager.h"
 #include "puzzle/link/link_ui.h"
+#include "puzzle/tutorial/ftue_manager.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/category_info_ui.h"
 #include "ui/level/game_play_screen.h"
@@ -383,6 +384,43 @@ TEST(Level, TheSettingsStayAtHandWhileTheBoardIsBusyAndPlayWaitsForTheirSheet) {
     game.Tap("close");
     WaitForPlay(game);
     EXPECT_TRUE(game.Look().HasButton("hint"));
+  }
+}
+
+// Play must not resume while the settings sheet gives way to the quit sheet, nor on the way home: a link
+// there could lose the last heart beneath the quit sheet, or begin the category name's introduction, whose
+// backdrop would then cover the home screen.
+TEST(WordBank, ARefillThatEndsBeneathTheSettingsOrTheQuitSheetLeavesTheLevelStoppedAllTheWayHome) {
+  struct Case {
+    const char* endsBeneath;
+    Seconds beforeHome;
+  };
+  for (const auto& [endsBeneath, beforeHome] :
+       {Case{"the settings sheet", 1.5s}, Case{"the quit sheet", 0s}}) {
+    SCOPED_TRACE(endsBeneath);
+    Scenario scenario = OnBoard(kRows, {"35_5"}, 7);
+    scenario.stored["FirstInfoIntroductionSeen"] = 0;
+    Game game(scenario);
+    EnterLevel(game);
+    // The metals leave no stack behind, so no introduction comes of it.
+    Link(game, {{0, 2}, {1, 2}});
+    game.Tap("word-bank");
+    game.Tap("settings");
+    game.Wait(beforeHome);
+    game.WaitAndTap("home");
+    std::set<std::string> states;
+    game.WaitUntil([&] {
+      states.insert(game.Look().state.value_or(""));
+      return game.Look().HasButton("quit");
+    });
+    EXPECT_EQ(states, std::set<std::string>{"Stop"}) << "between the sheets";
+    game.WaitAndTap("quit");
+    game.Wait(0.6s);
+    ASSERT_FALSE(game.Look().tiles.empty()) << "the board is still up";
+    EXPECT_EQ(game.Look().state, "Stop");
+    LinkAPair(game);
+    game.WaitForButton("play");
+    EXPECT_FALSE(FTUEManager::IsIntroducing());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
+#include "foundation/event_system_controller.h"
 #include "foundation/extensions.h"
 #include "foundation/reference_holder.h"
 #include "foundation/sound_manager.h"
@@ -72,9 +73,14 @@ void SetLevelState(GameState state) {
 
 // A sheet, the shop or an ad break may have opened meanwhile, and play must not go on beneath it. Nor
 // beneath an introduction that a link between new words has begun: it resumes play itself when it wants.
+// Nor while a flow holds the input gate, though the board itself takes touches anyway: between the settings
+// sheet and the quit sheet a lost last heart would bring a second popup, and on the way home a link could
+// begin an introduction whose backdrop then covers the home screen.
 Task<> ResumePlay() {
-  co_await WaitUntil(
-      [] { return !ReferenceHolder::UIManager->IsPopupOpen() && !FTUEManager::IsIntroducing(); });
+  co_await WaitUntil([] {
+    return !ReferenceHolder::UIManager->IsPopupOpen() && !FTUEManager::IsIntroducing() &&
+           EventSystemController::IsEnabled();
+  });
   SetLevelState(GameState::Play);
 }
 
