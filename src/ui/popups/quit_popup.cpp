@@ -4,7 +4,6 @@
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "liveops/quests/daily_quests_manager.h"
-#include "puzzle/board/grid_manager.h"
 #include "puzzle/boosters/hint_controller.h"
 #include "puzzle/level/game_manager.h"
 #include "puzzle/level_enums.h"
@@ -32,9 +31,6 @@ Task<> QuitPopup::QuitAsync() {
   ReferenceHolder::GameManager->SendLevelEndFirebaseEvent(LevelStatus::quit);
   GamePlayScreen::Instance()->SetInteractableBoosterButtons(false);
   HintController::Instance()->StopHintSequence();
-  // A board that came in, shuffled or filled beneath the sheets waits for them to go before it resumes
-  // play, and would resume it on the way home, where a link could still lose or win the level.
-  ReferenceHolder::GridManager->StopAllRoutines();
   BasePopup::OnClickCloseButton();
   co_await Delay(450ms);
   co_await HomeScreenController::Instance()->GamePanelToHome(BackToHomeTrigger::back, true);

@@ -86,17 +86,12 @@ void SettingsPopup::NotificationToggle() {
   SlideSwitch(view.notifications, AreNotificationsOn());
 }
 
-// Between this sheet and what follows it, the level must not be played, won or lost. The slide-out lets go
-// of touches at its start, so the sheet holds them until it is gone: a board that came in, shuffled or
-// filled beneath it waits for no popup to be open before it resumes play, and would otherwise resume it in
-// the gap, where a link could break the last heart beneath the next popup.
+// Between this sheet and what follows it, the level must not be played, won or lost.
 Task<> SettingsPopup::HideWithoutResuming() {
   const InputBlock block;
   const TaskHandle hiding = StartRoutine(HidePopup());
   ReferenceHolder::GameManager->gameState = GameState::Stop;
-  canvasGroup.SetTakesTouches(true);
   co_await hiding;
-  canvasGroup.SetTakesTouches(false);
 }
 
 Task<> SettingsPopup::SwitchToSupport() {
