@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include <SDL.h>
@@ -103,13 +104,29 @@ TEST(SettingsSheet, SwitchesIgnoreTapsWhileTheySlideAndAreReportedOnClosing) {
   EXPECT_EQ(report["notifications"], "off");
 }
 
-TEST(SettingsSheet, AShuffleNeverResumesTheLevelBeneathIt) {
-  Game game(AtLevel(7));
+// The shuffle ends beneath the sheet, and waits for it to resume play.
+void OpenTheSheetOverAShuffle(Game& game) {
   EnterLevel(game);
   game.WaitAndTap("shuffle");
   game.WaitUntil([&] { return game.Look().HasButton("settings"); });
   game.Tap("settings");
   game.Wait(2s);
+}
+
+// Whether the board could take a link at any frame before `isDone`.
+bool PlaysBefore(Game& game, const std::function<bool(const Sight&)>& isDone) {
+  bool played = false;
+  game.WaitUntil([&] {
+    const Sight sight = game.Look();
+    played |= sight.state == "Play" && !sight.tiles.empty();
+    return isDone(sight);
+  });
+  return played;
+}
+
+TEST(SettingsSheet, AShuffleNeverResumesTheLevelBeneathIt) {
+  Game game(AtLevel(7));
+  OpenTheSheetOverAShuffle(game);
   EXPECT_TRUE(game.Look().HasPopup("SettingsPopup"));
   EXPECT_EQ(game.Look().state, "Stop");
 
@@ -151,6 +168,34 @@ TEST(SettingsSheet, TheLevelStaysStillWhileItLeadsAwayFromPlay) {
     EXPECT_EQ(Hearts(), 1);
     EXPECT_EQ(game.Look().popups, each.popups);
     EXPECT_EQ(game.Events("level_end").size(), each.popups.empty() ? 1u : 0u);
+  }
+}
+
+TEST(SettingsSheet, ABoardThatWaitsForItStaysStoppedWhileItHandsOverToAnotherPopupAndBeyond) {
+  struct Case {
+    const char* button;
+    const char* next;
+    const char* leave;
+    // Shows when the popup has gone.
+    const char* after;
+    bool playsOn;
+  };
+  const Case cases[] = {{"support", "SupportMessagePopup", "close", "hint", true},
+                        {"home", "QuitPopup", "quit", "play", false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.button);
+    Game game(AtLevel(7));
+    OpenTheSheetOverAShuffle(game);
+    game.Tap(each.button);
+    EXPECT_FALSE(PlaysBefore(game, [&](const Sight& sight) {
+      return sight.HasPopup(each.next) && !sight.HasPopup("SettingsPopup");
+    })) << "the level played on while the sheet slid away";
+    game.Wait(1s);
+    EXPECT_EQ(game.Look().state, "Stop");
+
+    game.Tap(each.leave);
+    EXPECT_EQ(PlaysBefore(game, [&](const Sight& sight) { return sight.HasButton(each.after); }),
+              each.playsOn);
   }
 }
 
