@@ -175,6 +175,31 @@ TEST(Introduction, Level31WaitsForTheWordBankAndComesBeforeTheCategoryName) {
   EXPECT_THAT(game.Events("tutorial_start"), SizeIs(2));
 }
 
+// The settings sheet, closed while a shuffle still runs, gives play back before the board does; a link then
+// opens the word bank's introduction beneath the shuffle.
+TEST(Introduction, TheWordBankCanBeTappedWhenItsLinkComesBeforeTheBoardHasSettled) {
+  Game game(Unseen(AtLevel(31), {"FirstInventorySeen", kInfoFlag}));
+  EnterLevel(game);
+  game.Tap("shuffle");
+  game.Tap("settings");
+  // The sheet takes its close only once it is up.
+  game.WaitUntil([&] {
+    if (game.Look().HasButton("close")) game.Tap("close");
+    return game.Look().state == "Play";
+  });
+  ASSERT_FALSE(game.Look().HasButton("hint")) << "the shuffle still runs";
+  LinkAPair(game);
+  game.Wait(2s);
+  EXPECT_TRUE(game.Look().HasText("Tap your Word Bank to get\nnew words once you have\nsome space!"));
+  EXPECT_EQ(game.Look().state, "Stop");
+
+  game.WaitAndTap("word-bank");
+  game.RunFrames();
+  EXPECT_EQ(game.Look().state, "Play");
+  ExpectReportedOnce(game, 7, "inventory");
+  game.WaitForButton("hint");
+}
+
 TEST(Introduction, AnEmptyWordBankIsNotIntroduced) {
   Game game(Unseen(OnBoard(kRows, {}, 31), {"FirstInventorySeen"}));
   EnterLevel(game);

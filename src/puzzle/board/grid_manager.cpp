@@ -72,15 +72,19 @@ void SetLevelState(GameState state) {
 }
 
 // A sheet, the shop or an ad break may have opened meanwhile, and play must not go on beneath it. Nor
-// beneath an introduction that a link between new words has begun: it resumes play itself when it wants.
-// Nor while a flow holds the input gate, though the board itself takes touches anyway: between the settings
-// sheet and the quit sheet a lost last heart would bring a second popup, and on the way home a link could
-// begin an introduction whose backdrop then covers the home screen.
+// beneath an introduction that a link has begun meanwhile (between new words, or after the settings sheet
+// gave play back early): it resumes play itself when it wants. Its buttons come back all the same, or the
+// word bank's introduction, which ends only at a press of the bank, would wait for ever. Nor while a flow
+// holds the input gate, though the board itself takes touches anyway: between the settings sheet and the
+// quit sheet a lost last heart would bring a second popup, and on the way home a link could begin an
+// introduction whose backdrop then covers the home screen.
 Task<> ResumePlay() {
-  co_await WaitUntil([] {
-    return !ReferenceHolder::UIManager->IsPopupOpen() && !FTUEManager::IsIntroducing() &&
-           EventSystemController::IsEnabled();
-  });
+  co_await WaitUntil(
+      [] { return !ReferenceHolder::UIManager->IsPopupOpen() && EventSystemController::IsEnabled(); });
+  if (FTUEManager::IsIntroducing()) {
+    GamePlayScreen::Instance()->SetInteractableBoosterButtons(true);
+    co_return;
+  }
   SetLevelState(GameState::Play);
 }
 
