@@ -127,9 +127,7 @@ TEST(RatingPrompt, ALevelBegunBeforeTheFeedbackFormArrivesWaitsForItAndThenPlays
   game.Tap("next");
   game.WaitUntil([&] { return IsFeedbackFormOpen(game); });
   game.Wait(3s);
-  EXPECT_EQ(game.Look().state, "Stop");
-  game.Tap("close");
-  WaitForPlay(game);
+  ExpectStoppedUntilClosed(game);
   EXPECT_TRUE(game.Look().HasText("Level 12"));
 }
 

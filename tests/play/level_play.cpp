@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
 #include "foundation/reference_holder.h"
@@ -97,6 +98,14 @@ void WaitForPlay(Game& game) {
     const Sight sight = game.Look();
     return sight.state == "Play" && sight.input && sight.popups.empty() && !sight.tiles.empty();
   });
+}
+
+void ExpectStoppedUntilClosed(Game& game, Game::Caller caller) {
+  const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()),
+                                   "stopped until closed");
+  EXPECT_EQ(game.Look().state, "Stop");
+  game.Tap("close");
+  WaitForPlay(game);
 }
 
 std::vector<Vec2i> Selectable(Game& game) {

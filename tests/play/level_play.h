@@ -25,6 +25,8 @@ void EnterLevel(Game& game);
 // The same with the daily play button in view: the home card's, or the calendar's.
 void EnterDailyLevel(Game& game);
 void WaitForPlay(Game& game);
+// Expects the level to be stopped beneath a popup, closes it, and waits until the level plays again.
+void ExpectStoppedUntilClosed(Game& game, Game::Caller caller = Game::Caller::current());
 
 int Coins(Game& game);
 int Hearts();

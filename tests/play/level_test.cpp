@@ -380,9 +380,7 @@ TEST(Level, TheSettingsStayAtHandWhileTheBoardIsBusyAndPlayWaitsForTheirSheet) {
     EXPECT_FALSE(game.Look().HasButton("hint"));
     game.Tap("settings");
     game.Wait(2s);
-    EXPECT_EQ(game.Look().state, "Stop");
-    game.Tap("close");
-    WaitForPlay(game);
+    ExpectStoppedUntilClosed(game);
     EXPECT_TRUE(game.Look().HasButton("hint"));
   }
 }

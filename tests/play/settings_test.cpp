@@ -128,10 +128,7 @@ TEST(SettingsSheet, AShuffleNeverResumesTheLevelBeneathIt) {
   Game game(AtLevel(7));
   OpenTheSheetOverAShuffle(game);
   EXPECT_TRUE(game.Look().HasPopup("SettingsPopup"));
-  EXPECT_EQ(game.Look().state, "Stop");
-
-  game.Tap("close");
-  WaitForPlay(game);
+  ExpectStoppedUntilClosed(game);
 }
 
 // A shuffle that ends beneath the sheet waits to resume play. Neither the sheet's slide-out on the way to
