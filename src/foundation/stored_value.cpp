@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "platform/platform.h"
 
 namespace tandrel {

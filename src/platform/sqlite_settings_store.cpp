@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 
 namespace tandrel {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 std::optional<SettingsStore::Value> ReadValue(const Sqlite::Statement& row, int column) {
   switch (row.Type(column)) {
     case Sqlite::ColumnType::Integer:
-      return static_cast<int>(row.Integer(column));
+      return ClampToInt(row.Integer(column));
     case Sqlite::ColumnType::Real:
-      return static_cast<float>(row.Real(column));
+      return ClampToFloat(row.Real(column));
     case Sqlite::ColumnType::Text:
       return row.Text(column);
     default:

@@ -1,6 +1,9 @@
 #include "platform/sqlite_settings_store.h"
 
 #include <csignal>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +55,32 @@ TEST_F(SqliteSettingsStoreTest, KeepsWhatWasCommittedWithItsKind) {
   EXPECT_EQ(store.GetString(awkward), awkward);
   EXPECT_FALSE(store.HasKey("deleted"));
   EXPECT_FALSE(store.HasKey("uncommitted"));
+}
+
+TEST_F(SqliteSettingsStoreTest, ANumberWiderThanItsKindReadsAtTheNearestLimit) {
+  using IntLimits = std::numeric_limits<int>;
+  using FloatLimits = std::numeric_limits<float>;
+  SaveCoins(5);
+  {
+    Sqlite::Database database(path);
+    for (const auto& [key, value] : {std::pair<std::string, std::int64_t>{"PlayerCoin", 2147483648},
+                                     {"PlayerLevel", 4294967301},
+                                     {"lowest", std::numeric_limits<std::int64_t>::min()},
+                                     {"widest", std::numeric_limits<std::int64_t>::max()}}) {
+      database.Run("REPLACE INTO settings VALUES (?, ?)", key, value);
+    }
+    for (const auto& [key, value] : {std::pair<std::string, double>{"huge", 1e39}, {"tiny", -1e300}}) {
+      database.Run("REPLACE INTO settings VALUES (?, ?)", key, value);
+    }
+  }
+  const SqliteSettingsStore store(path);
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  EXPECT_EQ(store.GetInt("PlayerCoin"), IntLimits::max());
+  EXPECT_EQ(store.GetInt("PlayerLevel"), IntLimits::max());
+  EXPECT_EQ(store.GetInt("lowest"), IntLimits::min());
+  EXPECT_EQ(store.GetInt("widest"), IntLimits::max());
+  EXPECT_EQ(store.GetFloat("huge"), FloatLimits::max());
+  EXPECT_EQ(store.GetFloat("tiny"), FloatLimits::lowest());
 }
 
 TEST_F(SqliteSettingsStoreTest, WritesNothingWhenNothingChanged) {

@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/draw/frame_builder.h"
+#include "platform/sqlite.h"
 #include "play/level_play.h"
 #include "puzzle/content/data_loader.h"
 #include "soak/bot.h"
@@ -17,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Goal = Bot::Goal;
-using Values = std::map<std::string, SettingsStore::Value>;
+// A stored value, or a number that only the file can hold.
+using StoredFault = std::variant<SettingsStore::Value, Mangler::WideNumber>;
 
 // It has a word bank, and the level after it none.
 constexpr int kLevel = 31;
@@ -143,7 +145,7 @@ TEST_P(Mangled, StoredValues) {
   constexpr std::size_t kFaultsPerGame = 2;
   Scenario scenario = SoundGame();
   scenario.remoteConfig = {{"ab_tests", SoundRemoteValues()["ab_tests"]}};
-  std::vector<std::pair<std::string, SettingsStore::Value>> faults;
+  std::vector<std::pair<std::string, StoredFault>> faults;
   {
     std::set<std::string> keys;
     Scenario spied = scenario;
@@ -162,6 +164,7 @@ TEST_P(Mangled, StoredValues) {
       // The kind of an absent value is not known.
       for (const auto& kind : sound ? std::vector{*sound} : std::vector<SettingsStore::Value>{0, ""}) {
         for (const auto& value : mangler.StandInsFor(kind)) faults.emplace_back(key, value);
+        for (const auto& number : Mangler::WideStandInsFor(kind)) faults.emplace_back(key, number);
       }
     }
   }
@@ -169,16 +172,31 @@ TEST_P(Mangled, StoredValues) {
 
   random.Shuffle(faults);
   while (!faults.empty()) {
-    Values chosen;
+    std::map<std::string, StoredFault> chosen;
     for (; !faults.empty() && chosen.size() < kFaultsPerGame && chosen.insert(faults.back()).second;)
       faults.pop_back();
     Scenario mangled = scenario;
     std::string description;
-    for (const auto& [key, value] : chosen) {
-      mangled.stored[key] = value;
-      description += fmt::format("{} = {:.600}; ", key, testing::PrintToString(value));
+    std::map<std::string, Mangler::WideNumber> wide;
+    for (const auto& [key, fault] : chosen) {
+      if (const auto* value = std::get_if<SettingsStore::Value>(&fault)) {
+        mangled.stored[key] = *value;
+      } else {
+        wide[key] = std::get<Mangler::WideNumber>(fault);
+      }
+      description += fmt::format("{} = {:.600}; ", key, testing::PrintToString(fault));
     }
-    ExpectASoundTour(description, mangled);
+    if (wide.empty()) {
+      ExpectASoundTour(description, mangled);
+      continue;
+    }
+    // Written into the file between two runs, as only it can hold them.
+    ExpectASoundTour(description, mangled, [&](Game& game) {
+      Sqlite::Database database((game.dataFolder / "settings.db").string());
+      for (const auto& [key, number] : wide) {
+        std::visit([&](auto held) { database.Run("REPLACE INTO settings VALUES (?, ?)", key, held); }, number);
+      }
+    });
   }
 }
 

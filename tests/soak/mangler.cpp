@@ -107,4 +107,14 @@ std::vector<Value> Mangler::StandInsFor(const Value& sound) {
   return values;
 }
 
+std::vector<Mangler::WideNumber> Mangler::WideStandInsFor(const Value& sound) {
+  using Int64Limits = std::numeric_limits<std::int64_t>;
+  if (std::holds_alternative<int>(sound)) {
+    return {std::int64_t{IntLimits::max()} + 1, std::int64_t{IntLimits::min()} - 1, std::int64_t{4294967301},
+            Int64Limits::max(), Int64Limits::min()};
+  }
+  if (std::holds_alternative<float>(sound)) return {1e39, -1e39, 1e308};
+  return {};
+}
+
 }  // namespace tandrel

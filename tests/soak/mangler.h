@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -22,6 +23,10 @@ class Mangler {
   std::string MangleJson(nlohmann::json json);
   // Values of the other kinds, and the worst of its own.
   std::vector<SettingsStore::Value> StandInsFor(const SettingsStore::Value& sound);
+  // Numbers that the saved game's file can hold but the game's values can't: ints wider than an int, reals
+  // beyond a float.
+  using WideNumber = std::variant<std::int64_t, double>;
+  static std::vector<WideNumber> WideStandInsFor(const SettingsStore::Value& sound);
 
  private:
   void MangleOneValue(nlohmann::json& json);

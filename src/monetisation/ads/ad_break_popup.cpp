@@ -6,7 +6,7 @@
 #include "foundation/extensions.h"
 #include "foundation/game_constants.h"
 #include "foundation/persistence_manager.h"
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "foundation/sound_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/rewards/coin_area_controller.h"

@@ -7,7 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "puzzle/board/level_categories.h"
 #include "puzzle/level_enums.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "foundation/time_manager.h"
 #include "foundation/utils.h"
 #include "monetisation/ads/ads_manager.h"

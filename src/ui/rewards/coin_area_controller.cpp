@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/device_service.h"
 #include "foundation/persistence_manager.h"
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "foundation/sound_manager.h"
 
 namespace tandrel {

@@ -10,7 +10,7 @@
 #include "foundation/extensions.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "foundation/sound_manager.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/rewards/coin_area_controller.h"

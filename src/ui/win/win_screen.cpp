@@ -10,7 +10,7 @@
 #include "foundation/effects/text_with_animation_curve_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 #include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "puzzle/content/data_loader.h"

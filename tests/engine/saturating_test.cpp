@@ -1,4 +1,4 @@
-#include "foundation/saturating.h"
+#include "engine/core/saturating.h"
 
 #include <climits>
 #include <limits>
@@ -35,6 +35,15 @@ TEST(Saturating, StopsAtTheLimitsOfAnInt) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(cases[i].result, cases[i].expected) << "case " << i;
+}
+
+TEST(Saturating, ADoubleBeyondAFloatsRangeStopsAtItsLimits) {
+  using Limits = std::numeric_limits<float>;
+  EXPECT_EQ(ClampToFloat(1e39), Limits::max());
+  EXPECT_EQ(ClampToFloat(-1e300), Limits::lowest());
+  EXPECT_EQ(ClampToFloat(-2.5), -2.5f);
+  EXPECT_EQ(ClampToFloat(std::numeric_limits<double>::infinity()), Limits::infinity());
+  EXPECT_EQ(ClampToFloat(-std::numeric_limits<double>::infinity()), -Limits::infinity());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace tandrel {
 
 // Stored and remote numbers may hold anything an int can, so arithmetic on them stops at an int's limits
-// instead of overflowing.
+// instead of overflowing. Numbers that come in wider than an int or a float are clamped to its range.
 
 constexpr int ClampToInt(std::int64_t value) {
   using Limits = std::numeric_limits<int>;
@@ -20,6 +20,13 @@ inline int ClampToInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+// An infinity stays what it is, as a float can hold it.
+inline float ClampToFloat(double value) {
+  using Limits = std::numeric_limits<float>;
+  if (std::isinf(value)) return static_cast<float>(value);
+  return static_cast<float>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
 }
 
 constexpr int SaturatingAdd(int a, int b) {
