@@ -20,11 +20,11 @@ const Placement kFirstButton = At({0.5f, 0.29f}, {0, 0}, {660, 184});
 const Placement kSecondButton = At({0.5f, 0.29f}, {0, -204}, {480, 148});
 constexpr float kGiftSize = 400;
 
-CanvasGroup& AddBackdrop(Node& parent) {
-  Node& backdrop = parent.AddChild("WinBackdrop", Fill());
+// Part of the screen, so that it comes and goes with it.
+void AddBackdrop(Node& screen) {
+  Node& backdrop = screen.AddChild("WinBackdrop", Fill());
   AddGradient(backdrop, Fill(), Theme::kCelebration);
   AddSunburst(backdrop, At(kGift, {0, 0}, {3000, 3000}));
-  return backdrop.Add<CanvasGroup>(0.0f);
 }
 
 TextWithAnimationCurveController& AddTitle(Node& screen) {
@@ -76,9 +76,9 @@ void AddStar(const ButtonWidget& button, float size) {
 }  // namespace
 
 void BuildWinScreen(const MainLayout& layout) {
-  CanvasGroup& backdrop = AddBackdrop(layout.screenRoot);
   Node& screen = layout.screenRoot.AddChild("WinScreen", Fill());
   screen.SetActive(false);
+  AddBackdrop(screen);
 
   const std::array<Ref<Node>, 5> effects{
       AddEffect(screen, kTitle, {0, 0}, ConfettiBurst()),
@@ -107,7 +107,6 @@ void BuildWinScreen(const MainLayout& layout) {
 
   auto& win = screen.Add<WinScreen>(screen.Add<CanvasGroup>(),
                                     WinScreen::View{
-                                        .backdrop = backdrop,
                                         .completedText = title,
                                         .giftBox = giftBox,
                                         .progressBox = progressBox,

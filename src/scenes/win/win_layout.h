@@ -4,7 +4,6 @@
 
 namespace tandrel {
 
-// Build it before the other screens, so that its backdrop fades out behind them.
 void BuildWinScreen(const MainLayout& layout);
 
 }  // namespace tandrel

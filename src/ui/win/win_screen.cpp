@@ -29,7 +29,6 @@ namespace {
 // A won level for which this screen has not come up yet, or 0.
 constexpr StoredInt kUnshownWinLevel{"UnshownWinLevel"};
 
-constexpr Seconds kBackdropFade = 0.3s;
 constexpr int kRewardedStarFactor = 3;
 // Below this the fill is too short to be drawn with round ends.
 constexpr float kShortestFill = 0.04f;
@@ -91,7 +90,6 @@ void WinScreen::OnDisable() {
 Task<> WinScreen::ShowScreen() {
   HideControls();
   PreCalculations();
-  Fade(view.backdrop, 1, kBackdropFade);
   EnterTitle();
   co_await Delay(0.4s);
   co_await PlayEffects();
@@ -113,8 +111,6 @@ Task<> WinScreen::HideScreen() {
   HideControls();
   KillTweens(view.progressBox);
   view.progressBox.SetScale(1);
-  KillTweens(view.backdrop);
-  Fade(view.backdrop, 0, kBackdropFade);
   co_await NextFrame();
 }
 

@@ -22,8 +22,6 @@ class TextWithAnimationCurveController;
 class WinScreen : public BaseScreen {
  public:
   struct View {
-    // Lies outside the screen's node, so that it can fade out behind whatever comes next.
-    CanvasGroup& backdrop;
     TextWithAnimationCurveController& completedText;
     GiftBoxAnimator& giftBox;
     Node& progressBox;
