@@ -1,6 +1,10 @@
 #include <algorithm>
 
 #include "engine/draw/frame_builder.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/shapes.h"
+#include "engine/ui/text.h"
+#include "liveops/daily_challenges/daily_challenge_day_ui.h"
 #include "play/level_play.h"
 
 namespace tandrel {
@@ -164,6 +168,35 @@ TEST(Calendar, APlayerWhoDoesNotWaitForItToUnfoldLosesNothing) {
   PlayToWin(game);
   EXPECT_EQ(PlayDaily(game), "20270319");
   EXPECT_EQ(Coins(game), kStartingCoins + 200);
+}
+
+TEST(Calendar, ItsDaysComeInOverTilesThatAreThereFromTheStart) {
+  for (const bool isWon : {false, true}) {
+    SCOPED_TRACE(isWon ? "won" : "given up");
+    Game game(AtLevel(3));
+    EnterDailyLevel(game);
+    if (isWon) {
+      PlayToWin(game);
+    } else {
+      QuitLevel(game);
+    }
+    game.WaitUntil([] { return SceneTree::Current().SceneRoot().Find("Calendar")->IsActiveInScene(); });
+    int framesWithAHiddenTitle = 0;
+    while (!game.Look().HasButton("play-daily")) {
+      for (const DailyChallengeDayUI* day : SceneTree::Current().SceneRoot().GetAll<DailyChallengeDayUI>()) {
+        if (!day->IsUsed()) continue;
+        const auto panels = day->GetNode().GetAll<Panel>();
+        // The tile under a day that has come and the one under a day to come.
+        EXPECT_GE(std::ranges::count_if(panels, [](const Panel* panel) { return panel->Alpha() == 1; }), 2)
+            << "day " << day->DayNo();
+      }
+      const auto titles = SceneTree::Current().SceneRoot().Find("Calendar")->GetAll<Text>();
+      framesWithAHiddenTitle += std::ranges::any_of(titles, [](const Text* text) { return text->Alpha() == 0; });
+      ASSERT_FALSE(testing::Test::HasFailure());
+      game.RunFrames();
+    }
+    EXPECT_GT(framesWithAHiddenTitle, 0) << "the days come in one by one";
+  }
 }
 
 TEST(Calendar, ItsSunCostsNoDrawingWhileAnotherTabIsShown) {

@@ -27,8 +27,8 @@ void DailyChallengeDayUI::Initialize(int day, bool isActive, bool isCompleted, b
   view.title.SetText(std::to_string(day));
   SetState(isCompleted ? State::Completed : isActive ? State::Active : State::Passive);
   SetTitleColor(false);
-  for (Graphic* part : std::array<Graphic*, 6>{&view.title, &view.tile, &view.passiveTile, &view.activeBg,
-                                               &view.circle, &view.check}) {
+  // The tiles stay as they are, so that the grid is in place before its days come in.
+  for (Graphic* part : std::array<Graphic*, 4>{&view.title, &view.activeBg, &view.circle, &view.check}) {
     part->SetAlpha(isHidden ? 0 : 1);
   }
 }
@@ -58,7 +58,6 @@ void DailyChallengeDayUI::ShowTitleAndBg(bool showBg) {
   if (showBg) FadeIn(view.activeBg);
   SetTitleColor(showBg);
   FadeIn(view.title);
-  FadeIn(state == State::Passive ? view.passiveTile : view.tile);
 }
 
 void DailyChallengeDayUI::ShowCircleAndCheck() {

@@ -41,7 +41,7 @@ class DailyChallengeDayUI : public Component {
 
   explicit DailyChallengeDayUI(View view) : view(view) {}
 
-  // A hidden cell stays invisible until the three `Show` operations bring it in.
+  // A hidden cell shows only its tile until the three `Show` operations bring in the rest.
   void Initialize(int day, bool isActive, bool isCompleted, bool isHidden);
   void ResetObjects();
 
