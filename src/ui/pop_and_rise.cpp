@@ -11,16 +11,14 @@ namespace tandrel {
 namespace {
 
 constexpr float kPeakScale = 1.05f;
-// What a toast keeps clear of the sides of the screen, at its largest.
-constexpr float kScreenMargin = 48;
 
-// Moves it sideways as far as it takes, so that a toast over a tile in an outer column doesn't touch the
-// edge.
+// Moves it sideways only as far as it takes to keep it whole at its largest, where the screen's edge would
+// cut it off.
 void KeepOnScreen(Node& node) {
   const float scale = Length(node.Parent()->WorldTransform().xAxis) * kPeakScale;
   const float halfWidth = node.Width() * scale / 2;
   const float middle = Screen::Size().x / 2;
-  const float leeway = std::max(middle - kScreenMargin - halfWidth, 0.0f);
+  const float leeway = std::max(middle - halfWidth, 0.0f);
   const Vec2 position = node.WorldPosition();
   node.SetWorldPosition({std::clamp(position.x, middle - leeway, middle + leeway), position.y});
 }

@@ -562,7 +562,7 @@ TEST(DailyLevel, TradesSecondsForLinksAndAWinSurvivesAKill) {
   EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 5);
 }
 
-TEST(DailyLevel, TheSecondsThatAWrongLinkCostsShowClearOfTheSidesOfTheScreen) {
+TEST(DailyLevel, TheSecondsThatAWrongLinkCostsPopUpWholeOverTheLastTile) {
   for (const int height : {2340, 1920}) {
     SCOPED_TRACE(height);
     Scenario scenario = AtLevel(5);
@@ -571,14 +571,16 @@ TEST(DailyLevel, TheSecondsThatAWrongLinkCostsShowClearOfTheSidesOfTheScreen) {
     EnterDailyLevel(game);
     ReplaceBoard(game, {"35_1 44_1 27_1 35_2", "44_2 35_3 44_3 27_2"});
     for (const int column : {0, 3}) {
+      const float tileX = TileAt(game, {column, 1}).position.x;
       Link(game, {{column, 0}, {column, 1}});
       // As it pops up, at its largest.
       game.Wait(0.25s);
       const Node* toast = SceneTree::Current().SceneRoot().Find("AmountToast");
       ASSERT_TRUE(toast);
       const Rect shown = toast->WorldTransform().Bounds(toast->LocalRect());
-      EXPECT_GT(shown.min.x, 47) << column;
-      EXPECT_LT(shown.max.x, 1080 - 47) << column;
+      EXPECT_NEAR((shown.min.x + shown.max.x) / 2, tileX, 1) << column;
+      EXPECT_GE(shown.min.x, 0) << column;
+      EXPECT_LE(shown.max.x, 1080) << column;
       game.Wait(1.5s);
     }
   }
