@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/draw/scene_walk.h"
 #include "engine/scene/scene_tree.h"
 #include "foundation/reference_holder.h"
 #include "play/level_play.h"
@@ -278,6 +279,29 @@ TEST(Level, TheBoardFitsBetweenThePillAndTheButtons) {
   }
 }
 
+bool IsWithin(const Node& node, const Node& above) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at == &above) return true;
+  }
+  return false;
+}
+
+// Whether something of the banner's strip is drawn above any part of one of the nodes.
+bool IsCoveredByTheStrip(const std::array<const Node*, 3>& buttons) {
+  const Node& strip = ReferenceHolder::UIManager->BannerBackground();
+  SceneWalk walk;
+  bool isStripAbove = false;
+  const auto& items = walk.Collect();
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    const Node& node = item->graphic->GetNode();
+    if (IsWithin(node, strip)) isStripAbove = true;
+    for (const Node* button : buttons) {
+      if (isStripAbove && IsWithin(node, *button)) return true;
+    }
+  }
+  return false;
+}
+
 TEST(Level, OnlyTheShuffleAndTheHintComeUpFromBelowWhenANormalLevelStarts) {
   struct Case {
     std::string_view entry;
@@ -303,9 +327,11 @@ TEST(Level, OnlyTheShuffleAndTheHintComeUpFromBelowWhenANormalLevelStarts) {
     const float wordBankStart = nodes[1]->AnchoredPosition().y;
     std::array<float, 4> lowest{};
     lowest.fill(1e6f);
+    int coveredFrames = 0;
     for (int frame = 0; frame < 120; ++frame) {
       for (std::size_t i = 0; i < nodes.size(); ++i)
         lowest[i] = std::min(lowest[i], nodes[i]->AnchoredPosition().y);
+      coveredFrames += IsCoveredByTheStrip({nodes[0], nodes[1], nodes[2]});
       game.RunFrames();
     }
     WaitForPlay(game);
@@ -319,6 +345,7 @@ TEST(Level, OnlyTheShuffleAndTheHintComeUpFromBelowWhenANormalLevelStarts) {
     if (expected.wordBankEnd == 0) EXPECT_NEAR(lowest[1], rest - 10, 2) << "It bounces in place.";
     EXPECT_TRUE(nodes[3]->IsActive());
     EXPECT_NEAR(lowest[3], nodes[3]->AnchoredPosition().y - expected.bannerStart, 2);
+    EXPECT_EQ(coveredFrames, 0) << "a bottom button was drawn beneath the banner's strip";
   }
 }
 

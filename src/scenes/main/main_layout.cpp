@@ -19,6 +19,7 @@ Toast& AddCoinToast(Node& parent) {
   return node.Add<Toast>(Toast::View{.text = text, .group = node.Add<CanvasGroup>(), .backdrop = &pill});
 }
 
+// Beneath the screens, so that it covers the board around the banner but never a button that passes over it.
 Node& AddBannerBackground(Node& canvas) {
   Node& strip =
       AddPanel(canvas, Across(Anchor::Bottom, 0, 0).WithPivot(Anchor::Top), Theme::kLilac).GetNode();
@@ -49,13 +50,14 @@ MainLayout BuildMainLayout(Node& root) {
   Node& popupCanvas = AddCanvas(root, "Popups", CanvasKind::Screen, Layer::kPopups);
   Node& priorityCanvas = AddCanvas(root, "Priority", CanvasKind::Screen, Layer::kPriority);
 
+  Node& bannerBackground = AddBannerBackground(canvas);
   Node& screenRoot = canvas.AddChild("ScreenRoot", Fill());
   CanvasGroup& overlay = AddOverlay(popupCanvas);
   Node& popupRoot = popupCanvas.AddChild("PopupRoot", Fill());
   Node& coinTarget = priorityCanvas.AddChild("CoinTarget", At(Anchor::TopLeft, {118, -180}));
   auto& ui = managers.Add<UIManager>(UIManager::View{.canvasRect = canvas,
                                                      .priorityCanvasRect = priorityCanvas,
-                                                     .bannerBackground = AddBannerBackground(canvas),
+                                                     .bannerBackground = bannerBackground,
                                                      .bannerHidePanel = overlay,
                                                      .screenRoot = screenRoot,
                                                      .popupRoot = popupRoot,
