@@ -264,9 +264,73 @@ TEST(Leaderboard, WhileTheServerHangsTheBoardsAndTheCountryWaitForItButANewNameD
   game.Wait(1s);
 
   EXPECT_EQ(game.Store().GetString("leaderboard_name_key"), "Quill");
-  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"Quill")"));
+  EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"")"))
+      << "the cache takes the name when its upload ends";
   game.Tap("local");
   EXPECT_THAT(Rows(), IsEmpty());
+}
+
+TEST(Leaderboard, TheOwnRowAndTheCacheTakeANewNameWhenItsUploadEnds) {
+  // Holds back every write while `isHolding`, until the test lets them through.
+  struct HeldWrites : DocumentDatabase {
+    explicit HeldWrites(std::unique_ptr<DocumentDatabase> files) : files(std::move(files)) {}
+    Future<std::vector<Document>> Find(Collection collection, DocumentQuery query) override {
+      return files->Find(std::move(collection), std::move(query));
+    }
+    Future<std::string> Add(Collection collection, nlohmann::json fields) override {
+      return files->Add(std::move(collection), std::move(fields));
+    }
+    Future<> Set(Collection collection, std::string id, nlohmann::json fields) override {
+      return files->Set(std::move(collection), std::move(id), std::move(fields));
+    }
+    Future<> Update(Collection collection, std::string id, nlohmann::json fields) override {
+      if (!isHolding) return files->Update(std::move(collection), std::move(id), std::move(fields));
+      held.push_back({std::move(collection), std::move(id), std::move(fields), {}});
+      return held.back().answer;
+    }
+    void LetThrough(Game& game) {
+      isHolding = false;
+      for (Write& write : std::exchange(held, {})) {
+        const Future<> written = files->Update(write.collection, write.id, write.fields);
+        game.WaitUntil([&] { return written.IsDone(); });
+        write.answer.Resolve();
+      }
+    }
+
+    struct Write {
+      Collection collection;
+      std::string id;
+      nlohmann::json fields;
+      Future<> answer;
+    };
+    std::unique_ptr<DocumentDatabase> files;
+    bool isHolding = false;
+    std::vector<Write> held;
+  };
+  HeldWrites* writes = nullptr;
+  Scenario scenario = Named("");
+  scenario.replaceProviders = [&](Platform& platform) {
+    writes = &Install<HeldWrites>(platform.documents, std::move(platform.documents));
+  };
+  Game game(scenario);
+  OpenBoard(game);
+  writes->isHolding = true;
+  game.Type("Quill");
+  game.WaitAndTap("submit");
+  game.Wait(2s);
+
+  EXPECT_THAT(game.Look().popups, IsEmpty());
+  EXPECT_THAT(game.Events("set_name"), SizeIs(1));
+  EXPECT_EQ(game.Store().GetString("leaderboard_name_key"), "Quill");
+  ASSERT_THAT(writes->held, SizeIs(1));
+  EXPECT_THAT(Rows(), ElementsAre("1|Player-ME1234|IQ 100|3"));
+  EXPECT_THAT(BoardCache::LoadCards(BoardCache::kGlobal), ElementsAre(FieldsAre("ME1234", "", 3, _, _)));
+
+  writes->LetThrough(game);
+  game.Wait(1s);
+  EXPECT_THAT(Rows(), ElementsAre("1|Quill|IQ 100|3"));
+  EXPECT_THAT(BoardCache::LoadCards(BoardCache::kGlobal), ElementsAre(FieldsAre("ME1234", "Quill", 3, _, _)));
+  EXPECT_EQ(OwnDocument(game)["nick_name"], "Quill");
 }
 
 TEST(Leaderboard, ANameIsSavedOnceThePlayersRecordIsReadyAndNotBefore) {

@@ -21,11 +21,8 @@ void SetNamePopup::OnClickSubmit() {
   Spawn(AcceptName(std::move(name)));
 }
 
-// The player sees the name from now on, whether or not the server takes it.
 Task<> SetNamePopup::AcceptName(std::string name) {
   PersistenceManager::UserNickName.Set(name);
-  if (auto leaderboard = LeaderboardManager::Instance()) leaderboard->SetOwnerName(name);
-
   FireStoreUser record =
       co_await LeaderboardLevelService::BuildPlayerRecord(PersistenceManager::PlayerLevel.Get());
   Spawn(UpdatePlayerNameAsync(std::move(record)));
@@ -33,7 +30,8 @@ Task<> SetNamePopup::AcceptName(std::string name) {
   CloseNamePopUp();
 }
 
-// A refresh in the meantime may have cached the board with the old name.
+// The own row and the cached boards take the name once the upload has ended, whether or not the server took
+// it. A refresh in the meantime may have cached the board with the old name.
 Task<> SetNamePopup::UpdatePlayerNameAsync(FireStoreUser record) {
   const std::string name = record.nickName;
   co_await LeaderboardNameService::UpdatePlayerNameAsync(std::move(record));
