@@ -436,6 +436,36 @@ TEST(StarHunt, ThePrimeBannersStarComesOutInFrontOfThePlayButtonAndGoesBackBehin
   }
 }
 
+TEST(StarHunt, ThePrimeBannersStarIsInFrontOfThePlayButtonAfterAnEntryThatFollowsNoExit) {
+  // Prime time runs out at home, or is still running when a doubler is claimed: either way the banner comes
+  // out once more without having gone in.
+  for (const bool runsOut : {false, true}) {
+    SCOPED_TRACE(runsOut ? "prime time ran out at home" : "a doubler claimed in prime time");
+    Scenario scenario = Hunting({{runsOut ? 3 : 6, "doubler", 5}, {50, "coin", 9}});
+    scenario.stored["StarHuntOps"] = EndIn(scenario, days(1));
+    scenario.stored["StarHuntOpsPrime"] = EndIn(scenario, 30min);
+    Game game(scenario);
+    game.WaitForButton("play");
+    game.Wait(1s);
+    if (runsOut) {
+      game.MoveClock(31min);
+      game.Wait(1.1s);
+      ASSERT_FALSE(LiveOpsManager::IsPrimeTime());
+    }
+
+    WinAndGoHome(game);
+    game.WaitUntil([&] { return game.Look().input; });
+    game.Wait(1s);
+    ASSERT_EQ(game.Events("star_hunt_reward_claim").at(0)["reward_type"], "doubler");
+    ASSERT_TRUE(LiveOpsManager::IsPrimeTime());
+    const Node& play = HomeScreenController::Instance()->GetPlayButton();
+    const Node& star = *play.Parent()->Find("PrimeTimeStar");
+    EXPECT_TRUE(star.IsActive());
+    EXPECT_EQ(star.SiblingIndex(), play.SiblingIndex() + 1);
+    EXPECT_EQ(play.Parent()->Find("PrimeTime")->SiblingIndex(), play.SiblingIndex() - 1);
+  }
+}
+
 TEST(StarHunt, AKillWhileAStepsGiftsAreShownLosesNoneOfThem) {
   for (const minutes primeBefore : {0min, 5min}) {
     Scenario scenario = Hunting({{3, "hint,coin,doubler", 30}, {50, "coin", 9}});

@@ -29,9 +29,16 @@ Node& PlayButton() {
   return HomeScreenController::Instance()->GetPlayButton();
 }
 
-// The star comes out from behind the play button and hangs in front of it, and goes back behind it.
-void TakePlayButtonsPlace(Node& star) {
-  star.SetSiblingIndex(PlayButton().SiblingIndex());
+// The star comes out from behind the play button and hangs in front of it, and goes back behind it. Each
+// puts it next to the button, however often it runs and wherever the star was.
+void PutJustInFrontOfPlayButton(Node& star) {
+  const int button = PlayButton().SiblingIndex();
+  star.SetSiblingIndex(star.SiblingIndex() < button ? button : button + 1);
+}
+
+void PutJustBehindPlayButton(Node& star) {
+  const int button = PlayButton().SiblingIndex();
+  star.SetSiblingIndex(star.SiblingIndex() < button ? button - 1 : button);
 }
 
 Node& AmountTag(const StarHuntStepBar& step) {
@@ -118,14 +125,14 @@ void StarHuntOpsUI::AnimatePrimeTime() {
       Sequence()
           .Then(MoveY(banner, y - kBannerOvershoot, 0.24s, Ease::InSine).From(y))
           .With(MoveY(star, y - kBannerOvershoot - kStarDrop, 0.1s, Ease::InSine).From(y - kStarDrop))
-          .Call([&star] { TakePlayButtonsPlace(star); })
+          .Call([&star] { PutJustInFrontOfPlayButton(star); })
           .Then(MoveY(banner, y - kBannerRest, 0.24s, Ease::OutSine))
           .With(MoveY(star, y - kBannerRest - kStarDrop, 0.1s, Ease::OutSine));
 }
 
 void StarHuntOpsUI::ReverseAnimatePrimeTime() {
   primeTimeEntry.Kill();
-  TakePlayButtonsPlace(view.primeTimeStar);
+  PutJustBehindPlayButton(view.primeTimeStar);
   const float y = PlayButton().AnchoredPosition().y;
   view.primeTimeHolder.SetAnchoredY(y);
   view.primeTimeStar.SetAnchoredY(y);
