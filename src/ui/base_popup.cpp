@@ -46,6 +46,11 @@ Task<> BasePopup::ShowPopup() {
   co_await Fade(canvasGroup, 1, kFadeTime);
 }
 
+void BasePopup::SetSheetHeight(float height) {
+  popupHeight = height;
+  popup.SetHeight(height);
+}
+
 Task<> BasePopup::ShowCenterPopup() {
   StopLevel();
   BlockTouches();

@@ -42,6 +42,8 @@ class BasePopup : public Component {
   virtual void StopLevel();
   void BlockTouches();
   void ReleaseTouches();
+  // For a sheet whose height is known only when it comes up.
+  void SetSheetHeight(float height);
   // The panel's part of the centre presentation.
   Tween PopIn();
   // The whole centre hide; add further fades with `With`.

@@ -268,10 +268,21 @@ struct LevelSheet {
   const Node& (*panel)();
 };
 
+// Whether ads were removed, and when.
+enum class NoAds { never, before, inTheLevel };
+
 void ExpectToCoverTheBoard(const LevelSheet& sheet, const std::vector<std::string>& rows,
-                           const Scenario& scenario) {
+                           const Scenario& scenario, NoAds noAds) {
   Game game(scenario);
   EnterLevel(game);
+  if (noAds == NoAds::inTheLevel) {
+    // The banner's strip goes with the purchase.
+    game.WaitAndTap("no-ads");
+    game.WaitAndTap("accept");
+    game.WaitAndTap("continue");
+    WaitForPlay(game);
+    ASSERT_EQ(game.Store().GetInt("tq_noads_4"), 1);
+  }
   for (const char* button : sheet.opening) game.WaitAndTap(button);
   game.WaitForButton(sheet.button);
   game.Wait(1s);
@@ -296,14 +307,14 @@ TEST(LevelSheets, CoverTheWholeBoardWithTheBannerOrWithout) {
   };
   for (const LevelSheet& sheet : sheets) {
     for (const int height : {2340, 1920}) {
-      for (const int noAds : {0, 1}) {
+      for (const NoAds noAds : {NoAds::never, NoAds::before, NoAds::inTheLevel}) {
         for (const auto& rows : boards) {
-          SCOPED_TRACE(testing::Message() << sheet.name << " sheet, " << height << " high, no-ads " << noAds
-                                          << ", " << rows.size() << " rows");
+          SCOPED_TRACE(testing::Message() << sheet.name << " sheet, " << height << " high, no-ads "
+                                          << static_cast<int>(noAds) << ", " << rows.size() << " rows");
           Scenario scenario = OnBoard(rows);
           scenario.screenSize = {1080, height};
-          scenario.stored["tq_noads_4"] = noAds;
-          ExpectToCoverTheBoard(sheet, rows, scenario);
+          scenario.stored["tq_noads_4"] = noAds == NoAds::before;
+          ExpectToCoverTheBoard(sheet, rows, scenario, noAds);
         }
       }
     }

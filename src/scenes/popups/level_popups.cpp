@@ -156,7 +156,7 @@ void BuildQuitPopup(Node& popupRoot) {
   const auto proceed = AddTextButton(frame.content, "continue", At(Anchor::Bottom, {250, 170}, {460, 168}),
                                      Theme::kGreen, "Continue");
 
-  auto& popup = frame.Add<QuitPopup>();
+  auto& popup = frame.Add<QuitPopup>(SheetHeightUnderTopBar);
   quit.OnClick(popup, &QuitPopup::OnClickQuitButton);
   proceed.OnClick(popup, &QuitPopup::OnClickContinueButton);
 }

@@ -75,7 +75,7 @@ void BuildSettingsPopup(const MainLayout& layout) {
       .supportButton = support.node,
       .homeButton = home.node,
       .homeHeight = kHomeHeight,
-      .levelHeight = SheetHeightUnderTopBar(),
+      .levelHeight = SheetHeightUnderTopBar,
   });
   sound.button.OnClick(popup, &SettingsPopup::SoundToggle);
   vibration.button.OnClick(popup, &SettingsPopup::VibrationToggle);

@@ -15,6 +15,7 @@
 namespace tandrel {
 
 Task<> QuitPopup::ShowPopup() {
+  SetSheetHeight(sheetHeight());
   co_await BasePopup::ShowPopup();
   ReferenceHolder::UIManager->SetActiveBannerHidePanel(false, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/base_popup.h"
 
 namespace tandrel {
@@ -7,7 +9,10 @@ namespace tandrel {
 // Asks whether to leave a running level.
 class QuitPopup : public BasePopup {
  public:
-  using BasePopup::BasePopup;
+  // The sheet's height depends on the banner's strip, which a purchase can take away during the level, so it
+  // is asked for at each showing.
+  QuitPopup(View view, std::function<float()> sheetHeight)
+      : BasePopup(view), sheetHeight(std::move(sheetHeight)) {}
 
   Task<> ShowPopup() override;
 
@@ -17,6 +22,8 @@ class QuitPopup : public BasePopup {
 
  private:
   Task<> QuitAsync();
+
+  std::function<float()> sheetHeight;
 };
 
 }  // namespace tandrel

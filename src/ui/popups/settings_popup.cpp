@@ -48,8 +48,7 @@ Task<> SettingsPopup::ShowPopup() {
   view.supportButton.SetActive(isInLevel);
   view.homeButton.SetActive(isInLevel);
   view.supportButtonWide.SetActive(!isInLevel);
-  popupHeight = isInLevel ? view.levelHeight : view.homeHeight;
-  popup.SetHeight(popupHeight);
+  SetSheetHeight(isInLevel ? view.levelHeight() : view.homeHeight);
   SlideSwitch(view.sound, IsSoundActive()).Complete();
   SlideSwitch(view.vibration, IsVibrationActive()).Complete();
   SlideSwitch(view.notifications, AreNotificationsOn()).Complete();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/settings_manager.h"
 #include "ui/base_popup.h"
 
@@ -27,12 +29,13 @@ class SettingsPopup : public BasePopup {
     // Inside a level.
     Node& supportButton;
     Node& homeButton;
-    // The panel's height with its header, at home and inside a level.
+    // The panel's height with its header, at home and inside a level. The second depends on the banner's
+    // strip, which a purchase can take away during the level, so it is asked for at each showing.
     float homeHeight;
-    float levelHeight;
+    std::function<float()> levelHeight;
   };
 
-  SettingsPopup(BasePopup::View base, View view) : BasePopup(base), view(view) {}
+  SettingsPopup(BasePopup::View base, View view) : BasePopup(base), view(std::move(view)) {}
 
   // Every sound and every haptic asks these. They read only the stored switches, so they answer the same in
   // every scene, whether the sheet is there or not.
