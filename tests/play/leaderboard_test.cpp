@@ -59,6 +59,22 @@ void OpenBoard(Game& game) {
   game.Wait(1s);
 }
 
+// A player with no name yet, whose provider in `slot` is wrapped in a `Provider`.
+template <typename Provider, typename Interface>
+Scenario NamelessWith(Provider*& provider, std::unique_ptr<Interface> Platform::*slot) {
+  Scenario scenario = Named("");
+  scenario.replaceProviders = [&provider, slot](Platform& platform) {
+    provider = &Install<Provider>(platform.*slot, std::move(platform.*slot));
+  };
+  return scenario;
+}
+
+void SubmitName(Game& game, const std::string& name) {
+  game.Type(name);
+  game.WaitAndTap("submit");
+  game.Wait(1s);
+}
+
 // The texts of each row in sight, top down: "1|Mira|IQ 120|4|42" is rank, name, IQ, trophies and level.
 std::vector<std::string> Rows() {
   std::map<int, std::string> rows;
@@ -259,9 +275,7 @@ TEST(Leaderboard, WhileTheServerHangsTheBoardsAndTheCountryWaitForItButANewNameD
   EXPECT_THAT(Rows(), IsEmpty());
   EXPECT_TRUE(game.Look().HasText("Country"));
   EXPECT_FALSE(game.Look().HasText("Peru")) << "the country tab is named when a refresh ends";
-  game.Type("Quill");
-  game.WaitAndTap("submit");
-  game.Wait(1s);
+  SubmitName(game, "Quill");
 
   EXPECT_EQ(game.Store().GetString("leaderboard_name_key"), "Quill");
   EXPECT_THAT(game.Store().GetString("global"), HasSubstr(R"("id":"ME1234","name":"")"))
@@ -308,16 +322,10 @@ TEST(Leaderboard, TheOwnRowAndTheCacheTakeANewNameWhenItsUploadEnds) {
     std::vector<Write> held;
   };
   HeldWrites* writes = nullptr;
-  Scenario scenario = Named("");
-  scenario.replaceProviders = [&](Platform& platform) {
-    writes = &Install<HeldWrites>(platform.documents, std::move(platform.documents));
-  };
-  Game game(scenario);
+  Game game(NamelessWith(writes, &Platform::documents));
   OpenBoard(game);
   writes->isHolding = true;
-  game.Type("Quill");
-  game.WaitAndTap("submit");
-  game.Wait(2s);
+  SubmitName(game, "Quill");
 
   EXPECT_THAT(game.Look().popups, IsEmpty());
   EXPECT_THAT(game.Events("set_name"), SizeIs(1));
@@ -349,15 +357,9 @@ TEST(Leaderboard, ANameIsSavedOnceThePlayersRecordIsReadyAndNotBefore) {
     std::optional<Future<std::string>> id;
   };
   LateInstanceId* analytics = nullptr;
-  Scenario scenario = Named("");
-  scenario.replaceProviders = [&](Platform& platform) {
-    analytics = &Install<LateInstanceId>(platform.analytics, std::move(platform.analytics));
-  };
-  Game game(scenario);
+  Game game(NamelessWith(analytics, &Platform::analytics));
   OpenBoard(game);
-  game.Type("Quill");
-  game.WaitAndTap("submit");
-  game.Wait(1s);
+  SubmitName(game, "Quill");
   EXPECT_THAT(game.Look().popups, ElementsAre("SetNamePopup"));
   EXPECT_THAT(game.Events("set_name"), IsEmpty());
 
@@ -374,9 +376,7 @@ TEST(Leaderboard, ANameWhoseUploadFailsStillReachesTheRowAndTheCache) {
   Game game(ReturningTo(LoopbackServer::DeadUrl(), ""));
   OpenBoard(game);
   EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 120|3", "2|Player-ME1234|IQ 100|3"));
-  game.Type("Quill");
-  game.WaitAndTap("submit");
-  game.Wait(1s);
+  SubmitName(game, "Quill");
 
   EXPECT_THAT(game.log.Lines(LogType::Error), Contains(StartsWith("Failed to Sync Nickname")));
   EXPECT_THAT(Rows(), ElementsAre("1|Mira|IQ 120|3", "2|Quill|IQ 100|3"));
