@@ -191,7 +191,8 @@ TEST(Calendar, ItsDaysComeInOverTilesThatAreThereFromTheStart) {
             << "day " << day->DayNo();
       }
       const auto titles = SceneTree::Current().SceneRoot().Find("Calendar")->GetAll<Text>();
-      framesWithAHiddenTitle += std::ranges::any_of(titles, [](const Text* text) { return text->Alpha() == 0; });
+      framesWithAHiddenTitle +=
+          std::ranges::any_of(titles, [](const Text* text) { return text->Alpha() == 0; });
       ASSERT_FALSE(testing::Test::HasFailure());
       game.RunFrames();
     }

@@ -61,7 +61,7 @@ void OpenBoard(Game& game) {
 
 // A player with no name yet, whose provider in `slot` is wrapped in a `Provider`.
 template <typename Provider, typename Interface>
-Scenario NamelessWith(Provider*& provider, std::unique_ptr<Interface> Platform::*slot) {
+Scenario NamelessWith(Provider*& provider, std::unique_ptr<Interface> Platform::* slot) {
   Scenario scenario = Named("");
   scenario.replaceProviders = [&provider, slot](Platform& platform) {
     provider = &Install<Provider>(platform.*slot, std::move(platform.*slot));

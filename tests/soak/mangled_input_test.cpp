@@ -194,7 +194,8 @@ TEST_P(Mangled, StoredValues) {
     ExpectASoundTour(description, mangled, [&](Game& game) {
       Sqlite::Database database((game.dataFolder / "settings.db").string());
       for (const auto& [key, number] : wide) {
-        std::visit([&](auto held) { database.Run("REPLACE INTO settings VALUES (?, ?)", key, held); }, number);
+        std::visit([&](auto held) { database.Run("REPLACE INTO settings VALUES (?, ?)", key, held); },
+                   number);
       }
     });
   }

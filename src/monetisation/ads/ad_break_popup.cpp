@@ -1,12 +1,12 @@
 #include "monetisation/ads/ad_break_popup.h"
 
+#include "engine/core/saturating.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/tween/tweens.h"
 #include "foundation/event_system_controller.h"
 #include "foundation/extensions.h"
 #include "foundation/game_constants.h"
 #include "foundation/persistence_manager.h"
-#include "engine/core/saturating.h"
 #include "foundation/sound_manager.h"
 #include "puzzle/level/game_manager.h"
 #include "ui/rewards/coin_area_controller.h"

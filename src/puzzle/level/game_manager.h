@@ -6,8 +6,8 @@
 #include "engine/core/color.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
 #include "engine/core/saturating.h"
+#include "engine/scene/component.h"
 #include "puzzle/board/level_categories.h"
 #include "puzzle/level_enums.h"
 

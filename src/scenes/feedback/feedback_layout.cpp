@@ -33,9 +33,9 @@ FormHint AddHint(Node& parent, const Placement& start) {
 }
 
 void BuildRateUsPopup(Node& popupRoot) {
-  const PopupFrame frame =
-      AddSheetFrame(popupRoot, "RateUsPopup",
-                    {.title = "Enjoying Tandrel?", .height = 1080, .headerColor = Theme::kViolet, .dimsBehind = false});
+  const PopupFrame frame = AddSheetFrame(
+      popupRoot, "RateUsPopup",
+      {.title = "Enjoying Tandrel?", .height = 1080, .headerColor = Theme::kViolet, .dimsBehind = false});
   AddImage(frame.content, At(Anchor::TopLeft, {190, -140}, {190, 190}), "app_icon");
   AddText(frame.content, At(Anchor::Top, {124, -140}, {660, 170}), "Tap a star to tell us\nhow we are doing!",
           Theme::kMutedInk, {.size = Theme::kBodyText + 8, .align = TextAlign::Left, .wrap = true});

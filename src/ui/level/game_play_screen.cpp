@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
 #include "foundation/device_service.h"
 #include "foundation/event_system_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "engine/core/saturating.h"
 #include "foundation/time_manager.h"
 #include "foundation/utils.h"
 #include "monetisation/ads/ads_manager.h"

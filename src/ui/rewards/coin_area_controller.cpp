@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/ui/text.h"
 #include "foundation/device_service.h"
 #include "foundation/persistence_manager.h"
-#include "engine/core/saturating.h"
 #include "foundation/sound_manager.h"
 
 namespace tandrel {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/saturating.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -10,7 +11,6 @@
 #include "foundation/extensions.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "engine/core/saturating.h"
 #include "foundation/sound_manager.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/rewards/coin_area_controller.h"

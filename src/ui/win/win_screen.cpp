@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -10,7 +11,6 @@
 #include "foundation/effects/text_with_animation_curve_controller.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
-#include "engine/core/saturating.h"
 #include "liveops/live_ops_manager.h"
 #include "monetisation/ads/ads_manager.h"
 #include "puzzle/content/data_loader.h"
