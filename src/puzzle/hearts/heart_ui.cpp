@@ -84,13 +84,10 @@ void HeartUI::RemoveHeart(int index) {
   // Both halves lie at the left one's place. Each first rises, while the longer move apart takes over.
   for (Graphic* half : {&slot.leftHalf, &slot.rightHalf}) {
     const bool isLeft = half == &slot.leftHalf;
-    breaking.With(Move(half->GetNode(), {isLeft ? 0 : 10, 10}, 0.2s));
-  }
-  for (Graphic* half : {&slot.leftHalf, &slot.rightHalf}) {
-    breaking.With(Rotate(half->GetNode(), half == &slot.leftHalf ? 90 : -90, 0.3s));
-  }
-  for (Graphic* half : {&slot.leftHalf, &slot.rightHalf}) {
-    breaking.With(Move(half->GetNode(), {half == &slot.leftHalf ? -10 : 10, 0}, 0.3s))
+    Node& node = half->GetNode();
+    breaking.With(Move(node, {isLeft ? 0 : 10, 10}, 0.2s))
+        .With(Rotate(node, isLeft ? 90 : -90, 0.3s))
+        .With(Move(node, {isLeft ? -10 : 10, 0}, 0.3s))
         .With(Fade(*half, 0, 0.3s));
   }
   animations[index] = breaking.OnComplete([&heart] { heart.SetActive(false); });

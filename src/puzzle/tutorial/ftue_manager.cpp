@@ -81,16 +81,14 @@ Task<> FTUEManager::IntroduceHearts() {
   view.overlay.ShowBubble(
       "Each mistake costs a <b><color=#FF5872>heart!</color></b>\nIf you make 3 mistakes, you will lose.",
       view.heartBubbleOrigin, kHeartBubbleY);
-  // The caption steps aside while the hearts are explained.
-  Node& caption = view.topAreaHolder.Child(0);
-  caption.SetActive(false);
+  view.levelCaption.SetActive(false);
   view.overlay.PointAt(hearts, FTUEOverlay::Side::Below);
 
   co_await Delay(kReadingTime);
   co_await view.overlay.WaitForTap();
   CurrentGame().gameState = GameState::Play;
   Finish(kTopic);
-  caption.SetActive(true);
+  view.levelCaption.SetActive(true);
 }
 
 void FTUEManager::ExplainButton(Topic topic, Node& button, std::string text) {

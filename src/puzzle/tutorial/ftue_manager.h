@@ -20,6 +20,8 @@ class FTUEManager : public Singleton<FTUEManager> {
     Node& heartBubbleOrigin;
     Node& buttonBubbleOrigin;
     Node& topAreaHolder;
+    // The level's caption, which steps aside while the hearts are explained.
+    Node& levelCaption;
   };
 
   // The first heart breaks this late, so that the player is looking at it by then.

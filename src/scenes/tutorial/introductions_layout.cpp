@@ -64,14 +64,16 @@ FTUEOverlay& AddOverlay(Node& canvas) {
 
 void BuildIntroductions(const MainLayout& layout, const LevelScreenLayout& level) {
   Node& screen = level.screen.GetNode();
-  Node& top = level.screen.view.topBar.GetNode();
+  const TopBarUI& topBar = level.screen.view.topBar;
+  Node& top = topBar.GetNode();
   AddManager<FTUEManager>(
       layout.managers,
       FTUEManager::View{
           .overlay = AddOverlay(layout.canvas),
           .heartBubbleOrigin = top.AddChild("HeartBubbleOrigin", Centered({0, kHeartBubbleOriginY})),
           .buttonBubbleOrigin = screen.AddChild("ButtonBubbleOrigin", At(Anchor::Bottom, {0, 0})),
-          .topAreaHolder = top});
+          .topAreaHolder = top,
+          .levelCaption = topBar.view.levelText.GetNode()});
 }
 
 }  // namespace tandrel
