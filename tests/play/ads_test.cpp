@@ -1,16 +1,22 @@
 #include "engine/core/enum_name.h"
 #include "engine/core/files.h"
+#include "engine/core/screen.h"
 #include "foundation/internet_manager.h"
 #include "foundation/persistence_manager.h"
 #include "foundation/reference_holder.h"
 #include "monetisation/ads/ads_manager.h"
+#include "platform/ads/house_ads.h"
 #include "platform/connectivity/connectivity.h"
+#include "play/in_view.h"
 #include "play/level_play.h"
+#include "puzzle/board/inventory_ui.h"
+#include "puzzle/boosters/booster_button_ui.h"
 #include "puzzle/hearts/health_controller.h"
 #include "support/scripted_ads.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/rewards/coin_area_controller.h"
 #include "ui/ui_manager.h"
+#include "ui/win/win_screen.h"
 
 namespace tandrel {
 namespace {
@@ -374,6 +380,42 @@ TEST(Banner, StaysThroughLevelsAndTheWinScreenButNotAtHome) {
   QuitLevel(game);
   game.WaitForButton("play");
   EXPECT_FALSE(IsBannerShowing(game));
+}
+
+// At a level's end the bottom buttons fall away behind the banner, which stays up on the win screen, resting
+// on its strip there as in the level.
+TEST(Banner, HidesTheButtonsThatFallBehindItAndRestsOnItsStripOnTheWinScreen) {
+  for (const Vec2i screen : {Vec2i{1080, 2340}, Vec2i{1080, 1920}}) {
+    SCOPED_TRACE(screen.y);
+    Scenario scenario = WithAds();
+    scenario.replaceProviders = {};
+    scenario.screenSize = screen;
+    Game game(scenario);
+    EnterLevel(game);
+    const GamePlayScreen::View& view = GamePlayScreen::Instance()->view;
+    const std::array<const Node*, 3> buttons{&view.boosterShuffleButton.GetNode(), &view.inventory.GetNode(),
+                                             &view.boosterHintButton.GetNode()};
+    const Node& strip = ReferenceHolder::UIManager->BannerBackground();
+    const Node& winScreen = ReferenceHolder::UIManager->GetScreen<WinScreen>()->GetNode();
+    const float bannerTop = Screen::SafeArea().min.y + HouseAds::kBannerHeight;
+    game.WaitUntil([&] { return IsBannerShowing(game); });
+
+    PlayToWin(game);
+    int buttonFrames = 0;
+    int winScreenFrames = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      buttonFrames +=
+          std::ranges::count_if(buttons, [&](const Node* button) { return ShowsBelow(*button, bannerTop); });
+      winScreenFrames += ShowsBelow(winScreen, strip.WorldPosition().y);
+      game.RunFrames();
+    }
+    game.WaitForButton("home");
+    EXPECT_TRUE(IsBannerShowing(game));
+    EXPECT_TRUE(strip.IsActiveInScene());
+    EXPECT_TRUE(winScreen.IsActiveInScene());
+    EXPECT_EQ(buttonFrames, 0) << "a bottom button showed beneath the banner";
+    EXPECT_EQ(winScreenFrames, 0) << "the win screen showed over the banner's strip";
+  }
 }
 
 TEST(Ads, TheRemoteSwitchesTurnOffTheBannerAndTheAdBreak) {

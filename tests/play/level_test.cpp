@@ -10,6 +10,7 @@
 #include "engine/draw/scene_walk.h"
 #include "engine/scene/scene_tree.h"
 #include "foundation/reference_holder.h"
+#include "play/in_view.h"
 #include "play/level_play.h"
 #include "puzzle/board/category_manager.h"
 #include "puzzle/board/grid_manager.h"
@@ -277,13 +278,6 @@ TEST(Level, TheBoardFitsBetweenThePillAndTheButtons) {
     EXPECT_GT(topLeft.y, 620) << height;
     EXPECT_LT(bottomRight.y, game.Look().FindButton("hint")->position.y - 140) << height;
   }
-}
-
-bool IsWithin(const Node& node, const Node& above) {
-  for (const Node* at = &node; at; at = at->Parent()) {
-    if (at == &above) return true;
-  }
-  return false;
 }
 
 // Whether something of the banner's strip is drawn above any part of one of the nodes.

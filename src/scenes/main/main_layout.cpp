@@ -19,10 +19,11 @@ Toast& AddCoinToast(Node& parent) {
   return node.Add<Toast>(Toast::View{.text = text, .group = node.Add<CanvasGroup>(), .backdrop = &pill});
 }
 
-// Beneath the screens, so that it covers the board around the banner but never a button that passes over it.
-Node& AddBannerBackground(Node& canvas) {
+// Among the screens, where the main scene gives it its place: it covers the board around the banner, but
+// never a button of the level screen that passes over it.
+Node& AddBannerBackground(Node& screenRoot) {
   Node& strip =
-      AddPanel(canvas, Across(Anchor::Bottom, 0, 0).WithPivot(Anchor::Top), Theme::kLilac).GetNode();
+      AddPanel(screenRoot, Across(Anchor::Bottom, 0, 0).WithPivot(Anchor::Top), Theme::kLilac).GetNode();
   strip.SetActive(false);
   return strip;
 }
@@ -50,8 +51,8 @@ MainLayout BuildMainLayout(Node& root) {
   Node& popupCanvas = AddCanvas(root, "Popups", CanvasKind::Screen, Layer::kPopups);
   Node& priorityCanvas = AddCanvas(root, "Priority", CanvasKind::Screen, Layer::kPriority);
 
-  Node& bannerBackground = AddBannerBackground(canvas);
   Node& screenRoot = canvas.AddChild("ScreenRoot", Fill());
+  Node& bannerBackground = AddBannerBackground(screenRoot);
   CanvasGroup& overlay = AddOverlay(popupCanvas);
   Node& popupRoot = popupCanvas.AddChild("PopupRoot", Fill());
   Node& coinTarget = priorityCanvas.AddChild("CoinTarget", At(Anchor::TopLeft, {118, -180}));

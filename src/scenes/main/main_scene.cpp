@@ -20,6 +20,7 @@
 #include "ui/home/home_screen_controller.h"
 #include "ui/level/game_play_screen.h"
 #include "ui/level/top_bar_ui.h"
+#include "ui/ui_manager.h"
 
 namespace tandrel {
 namespace {
@@ -41,6 +42,9 @@ void BuildMainScene(Node& root, const std::string& supportRecipient) {
   const MainLayout layout = BuildMainLayout(root);
   if (!LiveOpsManager::Find()) AddManager<LiveOpsManager>(layout.managers, StarTileSprites());
   BuildWinScreen(layout);
+  // Above the win screen, where the banner stays up and so rests on its strip as in a level, and beneath the
+  // level screen, whose buttons rise and fall across the strip.
+  layout.ui.BannerBackground().SetAsLastSibling();
   const LevelScreenLayout level = BuildLevel(layout);
   AddGamePanelAnimations(layout, level);
   BuildIntroductions(layout, level);

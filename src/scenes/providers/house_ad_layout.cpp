@@ -97,8 +97,11 @@ void AddAdBadge(Node& parent, const Placement& placement, Color color, float tex
 Node& MakeBanner(Promotion promotion) {
   const Creative& creative = CreativeOf(promotion);
   Node& canvas = AddSystemCanvas("BannerAd", kBannerLayer);
-  Node& strip = AddSafeArea(canvas).AddChild(
-      "Strip", Across(Anchor::Bottom, 0, HouseAds::kBannerHeight).WithPivot(Anchor::Bottom));
+  // Opaque over the whole width, as a network's banner is, so that nothing passes behind it in view.
+  Node& strip =
+      AddPanel(AddSafeArea(canvas),
+               Across(Anchor::Bottom, 0, HouseAds::kBannerHeight).WithPivot(Anchor::Bottom), Theme::kLilac)
+          .GetNode();
   AddBlocker(strip);
 
   Node& card = AddPanel(strip, Fill(28, 4, 28, 14), kWhite, Theme::kSmallRadius).GetNode();
