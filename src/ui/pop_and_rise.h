@@ -7,7 +7,7 @@ namespace tandrel {
 class CanvasGroup;
 
 // Pops a toast or a badge up from its present place, scale and alpha, lets it drift away and destroys it.
-// One that would come too near a side of the screen is moved in first.
+// One that the screen's edge would cut off at its largest is first moved in just far enough to stay whole.
 Tween PopAndRise(CanvasGroup& group, Tween::Callback betweenSteps = {});
 
 }  // namespace tandrel

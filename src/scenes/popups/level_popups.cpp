@@ -144,8 +144,7 @@ void BuildQuitPopup(Node& popupRoot) {
   // Nothing behind it is dimmed, but it is all out of reach: the settings sheet, opened over it, would resume
   // the level on closing, which could then be won beneath a sheet that goes on to quit it.
   const PopupFrame frame =
-      AddSheetFrame(popupRoot, "QuitPopup",
-                    {.title = "Leave the Level?", .height = SheetHeightUnderTopBar(), .dimsBehind = false});
+      AddSheetFrame(popupRoot, "QuitPopup", {.title = "Leave the Level?", .dimsBehind = false});
   // The picture and the warning stand in the middle of what the buttons leave.
   constexpr float kButtonsRoom = 340;
   Node& middle = frame.content.AddChild("middle", Fill(0, 0, 0, kButtonsRoom));
@@ -156,7 +155,7 @@ void BuildQuitPopup(Node& popupRoot) {
   const auto proceed = AddTextButton(frame.content, "continue", At(Anchor::Bottom, {250, 170}, {460, 168}),
                                      Theme::kGreen, "Continue");
 
-  auto& popup = frame.Add<QuitPopup>(SheetHeightUnderTopBar);
+  auto& popup = frame.Add<QuitPopup>(QuitPopup::View{.sheetHeight = SheetHeightUnderTopBar});
   quit.OnClick(popup, &QuitPopup::OnClickQuitButton);
   proceed.OnClick(popup, &QuitPopup::OnClickContinueButton);
 }

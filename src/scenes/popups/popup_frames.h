@@ -19,7 +19,7 @@ inline constexpr float kPopupHeaderHeight = 160;
 
 struct PopupFrameStyle {
   std::string title;
-  // Of the panel with its header.
+  // Of the panel with its header. A sheet whose popup sets its height at each showing leaves it out.
   float height = 1000;
   Color headerColor = Theme::kBlue;
   bool hasCloseButton = true;

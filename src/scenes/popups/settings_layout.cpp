@@ -45,9 +45,8 @@ SwitchWidget AddSwitchRow(Node& card, int row, std::string name, std::string cap
 }  // namespace
 
 void BuildSettingsPopup(const MainLayout& layout) {
-  const PopupFrame frame =
-      AddSheetFrame(layout.popupRoot, "SettingsPopup",
-                    {.title = "Settings", .height = kHomeHeight, .dimsBehind = false, .blocksBehind = false});
+  const PopupFrame frame = AddSheetFrame(layout.popupRoot, "SettingsPopup",
+                                         {.title = "Settings", .dimsBehind = false, .blocksBehind = false});
   Node& content = frame.content;
 
   const float cardHeight = 3 * kRowHeight + 40 + Theme::kLip;

@@ -15,7 +15,7 @@
 namespace tandrel {
 
 Task<> QuitPopup::ShowPopup() {
-  SetSheetHeight(sheetHeight());
+  SetSheetHeight(view.sheetHeight());
   co_await BasePopup::ShowPopup();
   ReferenceHolder::UIManager->SetActiveBannerHidePanel(false, true);
 }

@@ -9,10 +9,13 @@ namespace tandrel {
 // Asks whether to leave a running level.
 class QuitPopup : public BasePopup {
  public:
-  // The sheet's height depends on the banner's strip, which a purchase can take away during the level, so it
-  // is asked for at each showing.
-  QuitPopup(View view, std::function<float()> sheetHeight)
-      : BasePopup(view), sheetHeight(std::move(sheetHeight)) {}
+  struct View {
+    // The panel's height with its header. It depends on the banner's strip, which a purchase can take away
+    // during the level, so it is asked for at each showing.
+    std::function<float()> sheetHeight;
+  };
+
+  QuitPopup(BasePopup::View base, View view) : BasePopup(base), view(std::move(view)) {}
 
   Task<> ShowPopup() override;
 
@@ -23,7 +26,7 @@ class QuitPopup : public BasePopup {
  private:
   Task<> QuitAsync();
 
-  std::function<float()> sheetHeight;
+  View view;
 };
 
 }  // namespace tandrel
